@@ -1,0 +1,16 @@
+#include "Drag.h"
+
+namespace fumori {
+
+void Form_MouseDown_Left(MascotState& s, TwipPoint formTopLeft, TwipPoint pointer)
+{
+    s.offx = formTopLeft.x - pointer.x;
+    s.offy = formTopLeft.y - pointer.y;
+}
+
+TwipPoint Form_Mouseup_Left(const MascotState& s, TwipPoint pointer)
+{
+    return {s.offx + pointer.x, s.offy + pointer.y};
+}
+
+} // namespace fumori

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "MascotState.h"
+
+namespace fumori {
+
+struct TwipPoint {
+    float x;
+    float y;
+};
+
+// A left press on the client area at (x, y) with the window's outer top-left
+// at formTopLeft: remembers where the window sits relative to the pointer.
+void Form_MouseDown_Left(MascotState& s, TwipPoint formTopLeft, TwipPoint pointer);
+
+// Where the window goes when the left button is released at (x, y): moved by
+// exactly the distance the pointer travelled since the press.
+TwipPoint Form_Mouseup_Left(const MascotState& s, TwipPoint pointer);
+
+} // namespace fumori

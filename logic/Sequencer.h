@@ -1,0 +1,35 @@
+#pragma once
+
+#include "MascotState.h"
+#include "WindowServices.h"
+
+namespace fumori {
+
+// The idle blink: counts at which the eyes half-close, close, stay closed and
+// half-open; the last also ends the 34-tick cycle.
+inline constexpr int kBlinkHalfClose = 30;
+inline constexpr int kBlinkClosed = 31;
+inline constexpr int kBlinkStillClosed = 32;
+inline constexpr int kBlinkHalfOpen = 33;
+
+// count in answer mode while the text is spoken.
+inline constexpr int kSpeaking = 999;
+
+// The speech text starts just right of the client area and moves this far
+// left on every speaking tick.
+inline constexpr Twips kSpeechStart = 2760;
+inline constexpr Twips kSpeechStep = 200;
+
+// A sequence's speech ends once the text has moved left past these.
+inline constexpr Twips kAnswerSpeechEnd = -4500;
+inline constexpr Twips kCountdownSpeechEnd = -5800;
+
+// The countdown's phases by count: opening 0 ... 3, speaking 4, closing 5 ... 8.
+inline constexpr int kCountdownSpeakingCount = 4;
+inline constexpr int kCountdownLastCount = 8;
+
+// One Timer1 tick (100 ms): shows at most two frames, moves the speech text
+// and advances the state.
+void Timer1_Timer(MascotState& s, WindowServices& w);
+
+} // namespace fumori

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "MascotState.h"
+#include "WindowServices.h"
+
+namespace fumori {
+
+// Run once before the window is first shown: seeds the generator, starts idle.
+void Form_Load(MascotState& s, WindowServices& w);
+
+} // namespace fumori
