@@ -1,0 +1,68 @@
+#include "PlatformChoice.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace fumori {
+namespace {
+
+struct Case {
+    const char* what;
+    SessionEnvironment env;
+    std::string platform;
+    DragStyle drag;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+
+constexpr auto Jump = DragStyle::JumpOnRelease;
+constexpr auto System = DragStyle::SystemMove;
+
+class ChoosePlatform : public testing::TestWithParam<Case> {};
+
+TEST_P(ChoosePlatform, PicksThePlatformAndTheDrag)
+{
+    const Case& c = GetParam();
+    const PlatformChoice got = choosePlatform(c.env);
+    EXPECT_EQ(got.platform, c.platform);
+    EXPECT_EQ(got.drag, c.drag);
+}
+
+//                                   QT_QPA_PLATFORM  WAYLAND_DISPLAY  XDG_SESSION_TYPE  DISPLAY
+INSTANTIATE_TEST_SUITE_P(Sessions, ChoosePlatform, testing::Values(
+    Case{"plain X11 session",        {"",             "",              "x11",            ":0"}, "", Jump},
+    Case{"nothing set (Windows, macOS, a bare console)",
+                                     {"",             "",              "",               ""}, "", Jump},
+    Case{"Wayland with XWayland",    {"",             "wayland-0",     "wayland",        ":0"}, "xcb", Jump},
+    Case{"Wayland socket only, XWayland there",
+                                     {"",             "wayland-1",     "",               ":1"}, "xcb", Jump},
+    Case{"Wayland session type only, XWayland there",
+                                     {"",             "",              "wayland",        ":0"}, "xcb", Jump},
+    Case{"Wayland without XWayland", {"",             "wayland-0",     "wayland",        ""}, "wayland", System},
+    Case{"Wayland session type, no socket name, no X",
+                                     {"",             "",              "wayland",        ""}, "wayland", System},
+    Case{"an X server inside a Wayland-less tty session",
+                                     {"",             "",              "tty",            ":0"}, "", Jump},
+    Case{"user asks for wayland although XWayland is there",
+                                     {"wayland",      "wayland-0",     "wayland",        ":0"}, "", System},
+    Case{"user asks for xcb on a Wayland-only session",
+                                     {"xcb",          "wayland-0",     "wayland",        ""}, "", Jump},
+    Case{"user asks for offscreen",  {"offscreen",    "wayland-0",     "wayland",        ""}, "", Jump},
+    Case{"user gives a list, wayland first",
+                                     {"wayland;xcb",  "wayland-0",     "wayland",        ":0"}, "", System}));
+
+TEST(DragStyleFor, OnlyWaylandPlatformsNeedTheCompositorsMove)
+{
+    EXPECT_EQ(dragStyleFor("wayland"), System);
+    EXPECT_EQ(dragStyleFor("wayland-egl"), System);
+    EXPECT_EQ(dragStyleFor("wayland:option=1"), System);
+    EXPECT_EQ(dragStyleFor("xcb"), Jump);
+    EXPECT_EQ(dragStyleFor("xcb;wayland"), Jump);
+    EXPECT_EQ(dragStyleFor("windows"), Jump);
+    EXPECT_EQ(dragStyleFor("cocoa"), Jump);
+    EXPECT_EQ(dragStyleFor(""), Jump);
+}
+
+} // namespace
+} // namespace fumori

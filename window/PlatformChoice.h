@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace fumori {
+
+// The session variables that decide where the window can live. An empty
+// string stands for an unset variable, as Qt itself reads them.
+struct SessionEnvironment {
+    std::string qtQpaPlatform;  // QT_QPA_PLATFORM, the user's own choice
+    std::string waylandDisplay; // WAYLAND_DISPLAY
+    std::string xdgSessionType; // XDG_SESSION_TYPE
+    std::string display;        // DISPLAY, set when an X server (or XWayland) is there
+};
+
+// How a left-button drag moves the window.
+enum class DragStyle {
+    JumpOnRelease, // the window places itself where the button went up
+    SystemMove,    // the compositor moves it (QWindow::startSystemMove on the press)
+};
+
+struct PlatformChoice {
+    // Value to put in QT_QPA_PLATFORM before the application object exists;
+    // empty: leave Qt's own choice (or the user's) alone.
+    std::string platform;
+    DragStyle drag;
+};
+
+// A Wayland compositor never lets a client place its own window, so the
+// jump-on-release drag needs X: under Wayland with XWayland at hand the
+// program asks for xcb; with Wayland alone it takes wayland and lets the
+// compositor move the window. An explicit QT_QPA_PLATFORM always wins.
+PlatformChoice choosePlatform(const SessionEnvironment& env);
+
+// The drag that works on the platform Qt actually started, named as
+// QGuiApplication::platformName() gives it ("xcb", "wayland", "wayland-egl",
+// "windows", ...). Also takes a QT_QPA_PLATFORM value ("wayland;xcb",
+// "wayland:option"), judged by its first entry.
+DragStyle dragStyleFor(std::string_view platformName);
+
+} // namespace fumori
