@@ -1,0 +1,21 @@
+#pragma once
+
+#include "MascotState.h"
+
+namespace fumori {
+
+// A quiet tick of Timer1 only counts up: it shows no frame, moves no text and
+// draws no random number. The window may sleep through a run of them and
+// apply their count-ups in one go, so an idle mascot wakes 5 times in 34
+// ticks instead of 34.
+
+// How many of the coming Timer1 ticks are quiet, counted from the next one;
+// 0 when the next tick touches the window. Exact for every state the
+// handlers reach: the tick after the run is never quiet.
+int quietTicksAhead(const MascotState& s);
+
+// The state after n quiet ticks, 0 <= n <= quietTicksAhead(s); the same as
+// running Timer1_Timer n times, without the window.
+void skipQuietTicks(MascotState& s, int n);
+
+} // namespace fumori

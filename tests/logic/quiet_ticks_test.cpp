@@ -1,0 +1,294 @@
+#include "Announcements.h"
+#include "Clock.h"
+#include "QuietTicks.h"
+#include "Random.h"
+#include "Sequencer.h"
+#include "Startup.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <random>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace fumori {
+namespace {
+
+// Everything a user can see of the mascot, stamped with the Timer1 tick it
+// happened before or during.
+struct Seen {
+    int tick;
+    enum Kind { frame, move, caption } kind;
+    Frame shown{};
+    Twips left = 0;
+    Label label{};
+    std::string text;
+
+    friend bool operator==(const Seen&, const Seen&) = default;
+};
+
+void PrintTo(const Seen& e, std::ostream* os)
+{
+    *os << "tick " << e.tick << ": ";
+    switch (e.kind) {
+    case Seen::frame: *os << frameName(e.shown); break;
+    case Seen::move: *os << "move " << e.left; break;
+    case Seen::caption: *os << "Label" << static_cast<int>(e.label) + 1 << " " << e.text; break;
+    }
+}
+
+// A window whose clock runs with the ticks (from just before midnight at the
+// turn of a year, so dates and countdowns change on the way) and whose dice
+// come from a seeded generator: two runs that draw the same number of times
+// see the same world.
+class StampingServices : public WindowServices {
+public:
+    std::vector<Seen> seen;
+    int tick = 0;
+    std::deque<float> queued; // served before the generator
+    std::mt19937 dice;
+
+    explicit StampingServices(unsigned seed = 0) : dice(seed) {}
+
+    void showFrame(Frame f) override { seen.push_back({tick, Seen::frame, f}); }
+    void moveSpeechLeft(Twips left) override { seen.push_back({tick, Seen::move, {}, left}); }
+    void setCaption(Label label, std::string_view utf8) override
+    {
+        seen.push_back({tick, Seen::caption, {}, 0, label, std::string(utf8)});
+    }
+    void randomize() override {}
+    float randomNext() override
+    {
+        if (!queued.empty()) {
+            const float r = queued.front();
+            queued.pop_front();
+            return r;
+        }
+        return unitFloatFromBits(static_cast<std::uint32_t>(dice()));
+    }
+    CivilDate today() override { return secondsIn() < kDay ? CivilDate{1999, 12, 31} : CivilDate{2000, 1, 1}; }
+    TimeOfDay timeOfDay() override
+    {
+        const int t = secondsIn() % kDay;
+        return {t / 3600, t / 60 % 60, t % 60};
+    }
+
+private:
+    static constexpr int kDay = 86400;
+    int secondsIn() const { return 23 * 3600 + 59 * 60 + 30 + tick / 10; }
+};
+
+enum class Input { gscan, gcomi, gJAF, gWF, gCHR, hotspot, clock };
+
+void apply(Input in, MascotState& s, WindowServices& w)
+{
+    switch (in) {
+    case Input::gscan: gscan_Click(s, w); return;
+    case Input::gcomi: gcomi_Click(s, w); return;
+    case Input::gJAF: gJAF_Click(s, w); return;
+    case Input::gWF: gWF_Click(s, w); return;
+    case Input::gCHR: gCHR_Click(s, w); return;
+    case Input::hotspot: w.showFrame(Image5); return; // the window's own handler
+    case Input::clock: Timer2_Timer(w); return;
+    }
+}
+
+// An input that arrives just before the Timer1 tick of the same number.
+struct Scheduled {
+    int tick;
+    Input input;
+};
+
+// The fields the sequencer reads and writes; the drag offsets are not its own.
+auto key(const MascotState& s)
+{
+    return std::tuple{s.mode, s.count, s.textx, s.mouth, s.delay};
+}
+
+struct Outcome {
+    std::vector<Seen> seen;
+    MascotState end;
+};
+
+Outcome stepEveryTick(MascotState s, const std::vector<Scheduled>& inputs, int ticks, unsigned seed)
+{
+    StampingServices w(seed);
+    auto next = inputs.begin();
+    for (w.tick = 0; w.tick < ticks; ++w.tick) {
+        for (; next != inputs.end() && next->tick == w.tick; ++next)
+            apply(next->input, s, w);
+        Timer1_Timer(s, w);
+    }
+    return {std::move(w.seen), s};
+}
+
+// What the window does when it sleeps through quiet ticks with one
+// single-shot timer: an input that wakes it early first catches up on the
+// quiet ticks that have passed, then the timer is armed again.
+Outcome fastForward(MascotState s, const std::vector<Scheduled>& inputs, int ticks, unsigned seed)
+{
+    StampingServices w(seed);
+    auto next = inputs.begin();
+    while (w.tick < ticks) {
+        for (; next != inputs.end() && next->tick == w.tick; ++next)
+            apply(next->input, s, w);
+        int wake = std::min(w.tick + quietTicksAhead(s), ticks);
+        if (next != inputs.end())
+            wake = std::min(wake, next->tick);
+        if (wake > w.tick) {
+            skipQuietTicks(s, wake - w.tick);
+            w.tick = wake;
+            continue;
+        }
+        Timer1_Timer(s, w);
+        ++w.tick;
+    }
+    return {std::move(w.seen), s};
+}
+
+// Every state the handlers can reach, explored from start-up with the draws
+// that give both open mouths, every answer and every delay.
+std::vector<MascotState> reachableStates()
+{
+    std::vector<MascotState> found;
+    std::set<decltype(key(MascotState{}))> known;
+    std::deque<MascotState> todo;
+    auto visit = [&](const MascotState& s) {
+        if (known.insert(key(s)).second) {
+            found.push_back(s);
+            todo.push_back(s);
+        }
+    };
+    MascotState start;
+    StampingServices w;
+    Form_Load(start, w);
+    visit(start);
+    while (!todo.empty()) {
+        const MascotState s = todo.front();
+        todo.pop_front();
+        for (float r : {0.0f, 0.75f}) {
+            MascotState t = s;
+            w.queued = {r};
+            Timer1_Timer(t, w);
+            visit(t);
+        }
+        for (Input in : {Input::gcomi, Input::gJAF, Input::gWF, Input::gCHR}) {
+            MascotState t = s;
+            apply(in, t, w);
+            visit(t);
+        }
+        for (int d = 0; d < kDelayChoices; ++d) {
+            MascotState t = s;
+            w.queued = {0.0f, (static_cast<float>(d) + 0.5f) / kDelayChoices};
+            gscan_Click(t, w);
+            visit(t);
+        }
+        w.seen.clear();
+    }
+    return found;
+}
+
+const std::vector<MascotState>& reachable()
+{
+    static const std::vector<MascotState> states = reachableStates();
+    return states;
+}
+
+TEST(QuietTicks, ExplorationReachesEveryPhase)
+{
+    std::set<std::pair<Mode, int>> phases;
+    for (const auto& s : reachable())
+        phases.insert({s.mode, s.mode == Mode::answer && s.count != kSpeaking ? 0 : s.count});
+    for (int c = 0; c <= kBlinkHalfOpen; ++c)
+        EXPECT_TRUE(phases.count({Mode::idle, c})) << "idle count " << c;
+    for (int c = 0; c <= kCountdownLastCount; ++c)
+        EXPECT_TRUE(phases.count({Mode::countdown, c})) << "countdown count " << c;
+    EXPECT_TRUE(phases.count({Mode::answer, kSpeaking}));
+}
+
+// The count of quiet ticks is exact: that many ticks touch nothing and only
+// count up, and the one after them touches the window.
+TEST(QuietTicks, CountIsExactInEveryReachableState)
+{
+    for (const auto& from : reachable()) {
+        const int quiet = quietTicksAhead(from);
+        MascotState stepped = from;
+        StampingServices w;
+        for (int i = 0; i < quiet; ++i) {
+            Timer1_Timer(stepped, w);
+            ASSERT_TRUE(w.seen.empty()) << "tick " << i << " of " << quiet << " from mode "
+                                        << static_cast<int>(from.mode) << " count " << from.count;
+            MascotState skipped = from;
+            skipQuietTicks(skipped, i + 1);
+            ASSERT_EQ(key(skipped), key(stepped));
+        }
+        Timer1_Timer(stepped, w);
+        EXPECT_FALSE(w.seen.empty()) << "a quiet tick left uncounted after " << quiet << " in mode "
+                                     << static_cast<int>(from.mode) << " count " << from.count;
+    }
+}
+
+std::vector<Scheduled> randomInputs(std::mt19937& g, int ticks)
+{
+    std::vector<Scheduled> inputs;
+    const int clockPhase = static_cast<int>(g() % 5);
+    std::uniform_int_distribution<int> roll(0, 199);
+    for (int t = 0; t < ticks; ++t) {
+        if (t % 5 == clockPhase)
+            inputs.push_back({t, Input::clock});
+        // Bursts of commands as well as lone ones: several may land before
+        // one tick, as when the user picks from the menu again and again.
+        while (true) {
+            const int r = roll(g);
+            if (r < 5) inputs.push_back({t, static_cast<Input>(r)});
+            else if (r < 12) inputs.push_back({t, Input::hotspot});
+            else break;
+        }
+    }
+    return inputs;
+}
+
+TEST(QuietTicks, FastForwardShowsTheSameAsEveryTick)
+{
+    // Long enough for a whole answer with the longest delay and then some.
+    constexpr int kTicks = 200;
+    std::mt19937 g(20260101);
+    const auto& states = reachable();
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        for (int run = 0; run < 2; ++run) {
+            const auto inputs = randomInputs(g, kTicks);
+            const unsigned seed = static_cast<unsigned>(g());
+            const Outcome every = stepEveryTick(states[i], inputs, kTicks, seed);
+            const Outcome fast = fastForward(states[i], inputs, kTicks, seed);
+            ASSERT_EQ(every.seen, fast.seen) << "state " << i << " run " << run;
+            ASSERT_EQ(key(every.end), key(fast.end)) << "state " << i << " run " << run;
+        }
+    }
+}
+
+// With no input at all the fast-forwarding window wakes 5 times a cycle.
+TEST(QuietTicks, IdleWindowWakesFiveTimesInThirtyFourTicks)
+{
+    MascotState s;
+    StampingServices w;
+    Form_Load(s, w);
+    int wakes = 0;
+    for (int t = 0; t < 34 * 10;) {
+        if (const int q = quietTicksAhead(s); q > 0) {
+            skipQuietTicks(s, q);
+            t += q;
+            continue;
+        }
+        Timer1_Timer(s, w);
+        ++t;
+        ++wakes;
+    }
+    EXPECT_EQ(wakes, 5 * 10);
+}
+
+} // namespace
+} // namespace fumori
