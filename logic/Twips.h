@@ -13,4 +13,29 @@ inline constexpr Twips kTwipsPerPoint = 20;
 // The client area is one picture: 129 x 129 px.
 inline constexpr Twips kClientSize = 1935;
 
+// The one conversion from twips to pixels, rounding to the nearest pixel
+// (halves away from zero, so a text moved left by whole steps stays in step
+// on both sides of the window's left edge).
+constexpr int toPixels(float twips)
+{
+    const float px = twips / static_cast<float>(kTwipsPerPixel);
+    return px >= 0.0f ? static_cast<int>(px + 0.5f) : -static_cast<int>(-px + 0.5f);
+}
+
+// Its inverse, for pointer positions, which arrive in (possibly fractional)
+// pixels.
+constexpr float toTwips(float pixels) { return pixels * static_cast<float>(kTwipsPerPixel); }
+
+// Font sizes go through the same conversion, so text keeps its size in pixels
+// whatever the screen's logical DPI: 12 pt is 240 twips, 16 px.
+constexpr int pointsToPixels(float points)
+{
+    return toPixels(points * static_cast<float>(kTwipsPerPoint));
+}
+
+static_assert(toPixels(kClientSize) == 129);
+static_assert(pointsToPixels(12.0f) == 16 && pointsToPixels(14.25f) == 19);
+static_assert(pointsToPixels(9.0f) == 12 && pointsToPixels(9.75f) == 13);
+static_assert(toPixels(-5800) == -387 && toPixels(2760) == 184);
+
 } // namespace fumori

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QFont>
+
+namespace fumori {
+
+// The layout's two faces. Where the MS faces are missing (everywhere but
+// Japanese Windows) the IPA faces stand in, then any Japanese gothic: no
+// distribution aliases the MS names, so fontconfig alone would hand back a
+// Latin face without kana.
+//
+// Sizes are points as the layout gives them, turned into pixels by the twips
+// conversion, so the text fits the picture whatever the screen's DPI.
+QFont gothicFont(float points, bool bold);            // fixed pitch: "ＭＳ ゴシック"
+QFont proportionalGothicFont(float points, bool bold); // "ＭＳ Ｐゴシック"
+
+} // namespace fumori

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Twips.h"
+
+#include <QPoint>
+#include <QRect>
+
+namespace fumori {
+
+// A control's place and size, given in twips as the layout was drawn, on the
+// pixel grid. Each edge goes through toPixels on its own, so neighbouring
+// controls share their edges exactly.
+inline QRect twipsRect(Twips left, Twips top, Twips width, Twips height)
+{
+    return QRect(QPoint(toPixels(left), toPixels(top)),
+                 QPoint(toPixels(left + width) - 1, toPixels(top + height) - 1));
+}
+
+} // namespace fumori

@@ -1,0 +1,208 @@
+#include "Form1.h"
+
+#include "Announcements.h"
+#include "CaptionLabel.h"
+#include "Clock.h"
+#include "Drag.h"
+#include "FormTimers.h"
+#include "FrameStore.h"
+#include "GothicFont.h"
+#include "Hotspot.h"
+#include "Pverinfo.h"
+#include "Sequencer.h"
+#include "Startup.h"
+#include "TwipsRect.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+
+namespace fumori {
+
+namespace {
+
+// The form's own face; the menu takes it too.
+constexpr float kFormPoints = 9.0f;
+
+// Date, top left: white.
+constexpr QColor kLabel1Colour(255, 255, 255);
+// Time, bottom right: red 128, green 128, blue 255.
+constexpr QColor kLabel2Colour(128, 128, 255);
+// Speech, scrolling through the middle: black.
+constexpr QColor kLabel3Colour(0, 0, 0);
+constexpr float kClockPoints = 12.0f;
+constexpr float kSpeechPoints = 14.25f;
+
+struct MenuEntry {
+    const char* name;
+    const char* caption; // nullptr: a separator
+    void (Form1::*handler)();
+};
+
+// The hidden menu "ﾌﾓﾘ", top to bottom.
+constexpr MenuEntry kMenu[] = {
+    {"gscan", "ｺﾏﾝﾄﾞ?", &Form1::gscan_Click},
+    {"gblank3", nullptr, nullptr},
+    {"gJAF", "JAFCON", &Form1::gJAF_Click},
+    {"gCHR", "ｷｬﾗｼｮｰ", &Form1::gCHR_Click},
+    {"gWF", "ﾜﾝﾌｪｽ", &Form1::gWF_Click},
+    {"gcomi", "夏ｺﾐ", &Form1::gcomi_Click},
+    {"gblank2", nullptr, nullptr},
+    {"ginfo", "情報", &Form1::ginfo_Click},
+    {"gblank", nullptr, nullptr},
+    {"gend", "終了", &Form1::gend_Click},
+};
+
+TwipPoint twipPoint(QPointF pixels)
+{
+    return {toTwips(static_cast<float>(pixels.x())), toTwips(static_cast<float>(pixels.y()))};
+}
+
+} // namespace
+
+Form1::Form1(const FrameStore& frames, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      m_frames(frames),
+      m_frame(Image4(0)),
+      m_label1(new CaptionLabel(QStringLiteral("Label1"), twipsRect(0, 0, 150, 240),
+                                CaptionLabel::Anchor::Left, kLabel1Colour,
+                                gothicFont(kClockPoints, true), this)),
+      m_label2(new CaptionLabel(QStringLiteral("Label2"), twipsRect(1800, 1680, 150, 240),
+                                CaptionLabel::Anchor::Right, kLabel2Colour,
+                                gothicFont(kClockPoints, true), this)),
+      m_label3(new CaptionLabel(QStringLiteral("Label3"), twipsRect(kSpeechStart, 1320, 120, 285),
+                                CaptionLabel::Anchor::Left, kLabel3Colour,
+                                proportionalGothicFont(kSpeechPoints, true), this)),
+      m_image6(new Hotspot(QStringLiteral("Image6"), twipsRect(480, 1560, 975, 375), this)),
+      m_gfumori(new QMenu(QStringLiteral("ﾌﾓﾘ"), this)),
+      m_timers(new FormTimers([this] { Timer1_Timer(); }, [this] { Timer2_Timer(); }, this)),
+      m_services([this](Frame f) { showPicture(f); }, {m_label1, m_label2, m_label3})
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/fumori.png")));
+    setFont(gothicFont(kFormPoints, false));
+    // Right presses are ours (they open the menu); no context-menu event.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    // The picture covers the whole client area.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(twipsRect(0, 0, kClientSize, kClientSize).size());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry())
+             .topLeft());
+
+    connect(m_image6, &Hotspot::clicked, this, &Form1::Image6_Click);
+    buildMenu();
+    Form_Load(m_state, m_services);
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildMenu()
+{
+    m_gfumori->setObjectName(QStringLiteral("gfumori"));
+    m_gfumori->setFont(font());
+    for (const MenuEntry& entry : kMenu) {
+        QAction* action = entry.caption ? m_gfumori->addAction(QString::fromUtf8(entry.caption))
+                                        : m_gfumori->addSeparator();
+        action->setObjectName(QString::fromUtf8(entry.name));
+        if (entry.handler)
+            connect(action, &QAction::triggered, this, entry.handler);
+    }
+}
+
+void Form1::startTimers()
+{
+    m_timers->start();
+}
+
+void Form1::showPicture(Frame f)
+{
+    if (f == m_frame)
+        return;
+    m_frame = f;
+    update();
+}
+
+void Form1::paintEvent(QPaintEvent*)
+{
+    // Unscaled and unsmoothed: at a device pixel ratio of 2 every picture
+    // pixel becomes a sharp 2 x 2 block, while the texts over it render at
+    // full resolution.
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_frames.picture(m_frame));
+}
+
+void Form1::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    Form_MouseDown(event->button(), event->position(), event->globalPosition());
+}
+
+void Form1::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    Form_Mouseup(event->button(), event->position());
+}
+
+void Form1::Form_MouseDown(Qt::MouseButton button, QPointF pointer, QPointF globalPointer)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        Form_MouseDown_Left(m_state, twipPoint(pos()), twipPoint(pointer));
+        m_dragArmed = true;
+        break;
+    case Qt::RightButton:
+        // The menu runs its own loop; the timers keep ticking meanwhile.
+        m_dragArmed = false;
+        m_gfumori->exec(globalPointer.toPoint());
+        break;
+    default:
+        break;
+    }
+}
+
+void Form1::Form_Mouseup(Qt::MouseButton button, QPointF pointer)
+{
+    if (button != Qt::LeftButton || !std::exchange(m_dragArmed, false))
+        return;
+    // The window jumps once, by exactly the pointer's travel since the press.
+    const TwipPoint to = Form_Mouseup_Left(m_state, twipPoint(pointer));
+    move(toPixels(to.x), toPixels(to.y));
+}
+
+void Form1::Timer1_Timer() { fumori::Timer1_Timer(m_state, m_services); }
+void Form1::Timer2_Timer() { fumori::Timer2_Timer(m_services); }
+
+void Form1::Image6_Click()
+{
+    // Only the picture changes: the sequence's next frame replaces it.
+    m_services.showFrame(Image5);
+}
+
+void Form1::gscan_Click() { fumori::gscan_Click(m_state, m_services); }
+void Form1::gJAF_Click() { fumori::gJAF_Click(m_state, m_services); }
+void Form1::gCHR_Click() { fumori::gCHR_Click(m_state, m_services); }
+void Form1::gWF_Click() { fumori::gWF_Click(m_state, m_services); }
+void Form1::gcomi_Click() { fumori::gcomi_Click(m_state, m_services); }
+
+void Form1::ginfo_Click()
+{
+    m_dragArmed = false;
+    Pverinfo dialog(this);
+    dialog.exec();
+}
+
+void Form1::gend_Click()
+{
+    // At once: no tick may run after the choice, and the code is 0 even
+    // though the menu's own loop is still on the stack.
+    m_timers->stop();
+    QCoreApplication::exit(0);
+}
+
+} // namespace fumori

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Frame.h"
+#include "MascotState.h"
+#include "QtWindowServices.h"
+
+#include <QWidget>
+
+class QMenu;
+
+namespace fumori {
+
+class CaptionLabel;
+class FormTimers;
+class FrameStore;
+class Hotspot;
+
+// The mascot window: a bare square showing one stored picture, with the
+// date, the time and the speech text over it. It owns everything that lasts
+// from start-up to the end: the state, the texts, the timers and the menu.
+// The rules live in the logic; this class forwards events to them.
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // frames must outlive the window.
+    explicit Form1(const FrameStore& frames, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // Starts the animation and the clock; main does this once the window is up.
+    void startTimers();
+
+    Frame currentFrame() const { return m_frame; }
+    const MascotState& state() const { return m_state; }
+
+    // The event handlers, named after their control and event.
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Image6_Click();
+    void gscan_Click();
+    void gJAF_Click();
+    void gCHR_Click();
+    void gWF_Click();
+    void gcomi_Click();
+    void ginfo_Click();
+    void gend_Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void showPicture(Frame f);
+    void buildMenu();
+    void Form_MouseDown(Qt::MouseButton button, QPointF pointer, QPointF globalPointer);
+    void Form_Mouseup(Qt::MouseButton button, QPointF pointer);
+
+    const FrameStore& m_frames;
+    MascotState m_state;
+    Frame m_frame;
+    CaptionLabel* m_label1;
+    CaptionLabel* m_label2;
+    CaptionLabel* m_label3;
+    Hotspot* m_image6;
+    QMenu* m_gfumori;
+    FormTimers* m_timers;
+    QtWindowServices m_services;
+    // Set by a left press on the client area, spent by the release that
+    // completes it: a release with no press of its own (the one that picks a
+    // menu item or closes the dialog over the window, or one from a press
+    // elsewhere) must not fling the window to stale offsets.
+    bool m_dragArmed = false;
+};
+
+} // namespace fumori

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Frame.h"
+
+#include <QPixmap>
+#include <QString>
+
+#include <array>
+#include <stdexcept>
+
+namespace fumori {
+
+// A picture that is missing or not what the window was drawn for.
+class FrameStoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The fifteen stored pictures, all loaded up front so that a broken build
+// stops at start-up instead of showing a blank window later.
+class FrameStore {
+public:
+    // Loads every frame of kAllFrames from folder (the compiled-in resources
+    // unless a test points elsewhere); throws FrameStoreError naming the first
+    // picture that is missing, unreadable or not 129 x 129 pixels.
+    static FrameStore load(const QString& folder = QStringLiteral(":/frames"));
+
+    const QPixmap& picture(Frame f) const;
+
+private:
+    FrameStore() = default;
+
+    std::array<QPixmap, kAllFrames.size()> m_pictures;
+};
+
+} // namespace fumori

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+
+namespace fumori {
+
+// An invisible click area over the picture. Every press on it is its own;
+// a left press released inside it is a click.
+class Hotspot : public QWidget {
+    Q_OBJECT
+
+public:
+    Hotspot(const QString& name, const QRect& area, QWidget* parent);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_leftDown = false;
+};
+
+} // namespace fumori

@@ -1,0 +1,63 @@
+#include "QtWindowServices.h"
+
+#include "CaptionLabel.h"
+#include "Random.h"
+
+#include <QDate>
+#include <QTime>
+
+#include <chrono>
+
+namespace fumori {
+
+QtWindowServices::QtWindowServices(std::function<void(Frame)> showPicture,
+                                   std::array<CaptionLabel*, 3> labels)
+    : m_showPicture(std::move(showPicture)), m_labels(labels)
+{
+}
+
+void QtWindowServices::showFrame(Frame f)
+{
+    m_showPicture(f);
+}
+
+void QtWindowServices::moveSpeechLeft(Twips left)
+{
+    label(Label::Label3).moveLeft(toPixels(static_cast<float>(left)));
+}
+
+void QtWindowServices::setCaption(Label which, std::string_view utf8)
+{
+    label(which).setCaption(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+void QtWindowServices::randomize()
+{
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count()
+                     ^ std::chrono::system_clock::now().time_since_epoch().count();
+    m_generator.seed(static_cast<std::mt19937::result_type>(now ^ (now >> 32)));
+}
+
+float QtWindowServices::randomNext()
+{
+    return unitFloatFromBits(static_cast<std::uint32_t>(m_generator()));
+}
+
+CivilDate QtWindowServices::today()
+{
+    const QDate d = QDate::currentDate();
+    return {d.year(), d.month(), d.day()};
+}
+
+TimeOfDay QtWindowServices::timeOfDay()
+{
+    const QTime t = QTime::currentTime();
+    return {t.hour(), t.minute(), t.second()};
+}
+
+CaptionLabel& QtWindowServices::label(Label which) const
+{
+    return *m_labels.at(static_cast<std::size_t>(which));
+}
+
+} // namespace fumori

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "WindowServices.h"
+
+#include <array>
+#include <functional>
+#include <random>
+
+namespace fumori {
+
+class CaptionLabel;
+
+// What the logic asks of the window, done with Qt. The clock and the dice
+// are read here and nowhere else; painting only draws what it is told.
+class QtWindowServices : public WindowServices {
+public:
+    // showPicture sets the picture of the form; the labels are Label1,
+    // Label2 and Label3 in that order.
+    QtWindowServices(std::function<void(Frame)> showPicture, std::array<CaptionLabel*, 3> labels);
+
+    void showFrame(Frame f) override;
+    void moveSpeechLeft(Twips left) override;
+    void setCaption(Label label, std::string_view utf8) override;
+    void randomize() override;
+    float randomNext() override;
+    CivilDate today() override;
+    TimeOfDay timeOfDay() override;
+
+private:
+    CaptionLabel& label(Label which) const;
+
+    std::function<void(Frame)> m_showPicture;
+    std::array<CaptionLabel*, 3> m_labels;
+    std::mt19937 m_generator;
+};
+
+} // namespace fumori
