@@ -21,8 +21,9 @@ public:
     bool isActive() const;
 
 private:
-    QTimer m_timer1;
-    QTimer m_timer2;
+    // Children, so that they are found by name and die with the window.
+    QTimer m_timer1{this};
+    QTimer m_timer2{this};
 };
 
 } // namespace fumori

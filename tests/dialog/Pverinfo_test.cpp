@@ -1,0 +1,122 @@
+#include "Pverinfo.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace fumori;
+
+namespace {
+
+// Runs the dialog modally; while it runs, inside gets a look at it and must
+// close it. Returns exec()'s result.
+int runModal(Pverinfo& dialog, const std::function<void(Pverinfo&)>& inside)
+{
+    QTimer::singleShot(0, &dialog, [&] { inside(dialog); });
+    return dialog.exec();
+}
+
+QLabel* label1(const Pverinfo& d) { return d.findChild<QLabel*>(QStringLiteral("Label1")); }
+QPushButton* command1(const Pverinfo& d) { return d.findChild<QPushButton*>(QStringLiteral("Command1")); }
+
+} // namespace
+
+class PverinfoTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowProperties()
+    {
+        QWidget owner;
+        Pverinfo dialog(&owner);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+        // 2955 x 1785 twips, and not resizable.
+        QCOMPARE(dialog.minimumSize(), QSize(197, 119));
+        QCOMPARE(dialog.maximumSize(), QSize(197, 119));
+        const Qt::WindowFlags flags = dialog.windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+        // Its icon is none: not the owner's either.
+        owner.setWindowIcon(QIcon(QStringLiteral(":/icons/fumori.png")));
+        QVERIFY(dialog.windowIcon().isNull());
+    }
+
+    void controls()
+    {
+        Pverinfo dialog(nullptr);
+        const QLabel* name = label1(dialog);
+        QVERIFY(name);
+        QCOMPARE(name->text(), QStringLiteral("ふもりちゃん　'99"));
+        QCOMPARE(name->geometry(), QRect(8, 48, 81, 25)); // 120, 720, 1215 x 375 twips
+        QCOMPARE(name->alignment(), Qt::AlignCenter);
+        QCOMPARE(name->font().pixelSize(), 13);           // 9.75 pt
+        QVERIFY(!name->font().bold());
+        QVERIFY(QFontInfo(name->font()).family().contains(QStringLiteral("Gothic"))
+                || QFontInfo(name->font()).family().contains(QStringLiteral("ゴシック")));
+
+        const QPushButton* ok = command1(dialog);
+        QVERIFY(ok);
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        QCOMPARE(ok->geometry(), QRect(152, 88, 33, 17)); // 2280, 1320, 495 x 255 twips
+        QVERIFY(ok->isDefault());
+    }
+
+    void bannerUnderAnOpaqueNamePlate()
+    {
+        Pverinfo dialog(nullptr);
+        const QImage banner(QStringLiteral(":/banner.bmp"));
+        QCOMPARE(banner.size(), QSize(200, 120));
+        QImage shot(dialog.size(), QImage::Format_RGB32);
+        dialog.render(&shot);
+
+        // The banner from the top-left, unscaled: its last visible column
+        // and row are 196 and 118; column 199 and row 119 fall outside.
+        for (const QPoint p : {QPoint(0, 0), QPoint(196, 0), QPoint(0, 118), QPoint(100, 20), QPoint(196, 47)})
+            QCOMPARE(QColor(shot.pixel(p)), QColor(banner.pixel(p)));
+        // The name plate hides the banner with its own colour.
+        QCOMPARE(QColor(shot.pixel(9, 49)), QColor(255, 224, 192));
+        QCOMPARE(QColor(shot.pixel(88, 72)), QColor(255, 224, 192));
+    }
+
+    void opensModalCentredWithFocusOnOk()
+    {
+        QWidget owner;
+        owner.setGeometry(300, 200, 129, 129);
+        owner.show();
+        Pverinfo dialog(&owner);
+        runModal(dialog, [&](Pverinfo& d) {
+            QCOMPARE(QApplication::activeModalWidget(), &d);
+            QVERIFY(d.isModal());
+            QCOMPARE(d.focusWidget(), command1(d));
+            const QPoint offCentre = d.frameGeometry().center() - owner.frameGeometry().center();
+            QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+            d.Command1_Click();
+        });
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void closeBoxActsAsOk()
+    {
+        Pverinfo byOk(nullptr);
+        const int okResult = runModal(byOk, [](Pverinfo& d) {
+            QTest::mouseClick(command1(d), Qt::LeftButton);
+        });
+        // The close box reaches the dialog as a close request.
+        Pverinfo byCloseBox(nullptr);
+        const int closeBoxResult = runModal(byCloseBox, [](Pverinfo& d) { d.close(); });
+        QCOMPARE(closeBoxResult, okResult);
+        QVERIFY(!byOk.isVisible());
+        QVERIFY(!byCloseBox.isVisible());
+    }
+};
+
+QTEST_MAIN(PverinfoTest)
+#include "Pverinfo_test.moc"

@@ -1,0 +1,618 @@
+#include "Form1.h"
+
+#include "Announcements.h"
+#include "CaptionLabel.h"
+#include "FrameStore.h"
+#include "Hotspot.h"
+#include "Pverinfo.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <optional>
+
+using namespace fumori;
+
+Q_DECLARE_METATYPE(fumori::Mode)
+
+namespace {
+
+CaptionLabel* label(const Form1& form, const char* name)
+{
+    return form.findChild<CaptionLabel*>(QString::fromLatin1(name));
+}
+
+QMenu* gfumori(const Form1& form)
+{
+    return form.findChild<QMenu*>(QStringLiteral("gfumori"));
+}
+
+QTimer* timer(const Form1& form, const char* name)
+{
+    return form.findChild<QTimer*>(QString::fromLatin1(name));
+}
+
+void showAndWait(QWidget& w)
+{
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+}
+
+void flushPaints()
+{
+    // Widget updates are posted events; delivering them paints at once.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// Right-presses the form at `at` and, inside the menu's own loop, walks down
+// to the item called name and presses Return, as a user with the keyboard
+// would. afterChoice, if given, runs inside whatever loop the item starts
+// (the dialog's).
+void chooseFromMenu(Form1& form, const QString& name, const std::function<void()>& afterChoice = {},
+                    QPoint at = QPoint(60, 60))
+{
+    QTimer::singleShot(0, &form, [&form, name, afterChoice] {
+        QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        // Never leave a menu open behind a failed check: the test would hang.
+        auto closeMenu = qScopeGuard([menu] { if (menu->isVisible()) menu->close(); });
+        for (int i = 0; i < 10 && (!menu->activeAction() || menu->activeAction()->objectName() != name); ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QVERIFY(menu->activeAction());
+        QCOMPARE(menu->activeAction()->objectName(), name);
+        if (afterChoice)
+            QTimer::singleShot(0, &form, afterChoice);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTest::mousePress(&form, Qt::RightButton, {}, at);
+    QTest::mouseRelease(&form, Qt::RightButton, {}, at);
+}
+
+// Closes the menu whenever it opens, and counts how often it did.
+struct MenuWatcher {
+    int opened = 0;
+    explicit MenuWatcher(const Form1& form)
+    {
+        QMenu* menu = gfumori(form);
+        QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu] {
+            ++opened;
+            QTimer::singleShot(0, menu, &QMenu::close);
+        });
+    }
+};
+
+struct PaintCounter : QObject {
+    std::map<QObject*, int> paints;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[watched];
+        return false;
+    }
+};
+
+bool sameState(const MascotState& a, const MascotState& b)
+{
+    return a.count == b.count && a.mode == b.mode && a.textx == b.textx && a.mouth == b.mouth
+           && a.delay == b.delay && a.offx == b.offx && a.offy == b.offy;
+}
+
+QImage render(QWidget& w, qreal dpr)
+{
+    QImage shot(w.size() * dpr, QImage::Format_RGB32);
+    shot.setDevicePixelRatio(dpr);
+    shot.fill(Qt::magenta);
+    w.render(&shot);
+    return shot;
+}
+
+int countColour(const QImage& image, const QRect& area, QColor colour)
+{
+    int n = 0;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            n += QColor(image.pixel(x, y)) == colour;
+    return n;
+}
+
+const QStringList kJapaneseGothics{
+    QStringLiteral("ＭＳ ゴシック"), QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAGothic"),
+    QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("Noto Sans CJK JP"),
+};
+
+enum class Stray { NoPressYet, AfterMenuChoice, AfterDialogClosed, PressOnLabel };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Stray)
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+    std::optional<FrameStore> m_frames;
+
+private slots:
+    void initTestCase() { m_frames = FrameStore::load(); }
+
+    void startsCentredBareAndIdle()
+    {
+        Form1 form(*m_frames);
+        QCOMPARE(form.size(), QSize(129, 129));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        QVERIFY(form.isWindow());
+        QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
+        const QPoint offCentre =
+            form.frameGeometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY(std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1);
+        QCOMPARE(form.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+
+        QCOMPARE(form.currentFrame(), Image4(0));
+        for (const char* name : {"Label1", "Label2", "Label3"})
+            QVERIFY2(label(form, name)->text().isEmpty(), name);
+        QCOMPARE(form.state().mode, Mode::idle);
+        QCOMPARE(form.state().count, 0);
+
+        QCOMPARE(timer(form, "Timer1")->interval(), 100);
+        QCOMPARE(timer(form, "Timer2")->interval(), 500);
+        QVERIFY(!timer(form, "Timer1")->isActive());
+        form.startTimers();
+        QVERIFY(timer(form, "Timer1")->isActive());
+        QVERIFY(timer(form, "Timer2")->isActive());
+    }
+
+    void pictureIsPaintedUnscaled_data()
+    {
+        QTest::addColumn<qreal>("dpr");
+        QTest::newRow("1x") << qreal(1);
+        QTest::newRow("2x") << qreal(2);
+    }
+
+    void pictureIsPaintedUnscaled()
+    {
+        QFETCH(qreal, dpr);
+        const int k = static_cast<int>(dpr);
+        Form1 form(*m_frames);
+        const QImage picture = m_frames->picture(Image4(0)).toImage();
+        const QImage shot = render(form, dpr);
+        QCOMPARE(shot.size(), QSize(129 * k, 129 * k));
+        // Every picture pixel becomes an exact k x k block: no smoothing.
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixel(x, y) != picture.pixel(x / k, y / k))
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs").arg(x).arg(y)));
+
+        if (k == 1)
+            return;
+        // The texts over it are drawn at full resolution: some 2 x 2 block
+        // inside the date is not one colour.
+        form.Timer2_Timer();
+        const QImage withDate = render(form, dpr);
+        const QRect date = label(form, "Label1")->geometry();
+        bool fine = false;
+        for (int y = date.top(); y <= date.bottom() && !fine; ++y)
+            for (int x = date.left(); x <= date.right() && !fine; ++x) {
+                const QRgb c = withDate.pixel(2 * x, 2 * y);
+                fine = withDate.pixel(2 * x + 1, 2 * y) != c || withDate.pixel(2 * x, 2 * y + 1) != c
+                       || withDate.pixel(2 * x + 1, 2 * y + 1) != c;
+            }
+        QVERIFY(fine);
+    }
+
+    void labelsHaveTheirPlacesColoursAndFaces_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("topLeft"); // x is the right edge for the time
+        QTest::addColumn<QColor>("ink");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("proportional");
+        QTest::newRow("date") << QStringLiteral("Label1") << QPoint(0, 0) << QColor(255, 255, 255) << 16 << false;
+        QTest::newRow("time") << QStringLiteral("Label2") << QPoint(130, 112) << QColor(128, 128, 255) << 16
+                              << false;
+        QTest::newRow("speech") << QStringLiteral("Label3") << QPoint(184, 88) << QColor(0, 0, 0) << 19 << true;
+    }
+
+    void labelsHaveTheirPlacesColoursAndFaces()
+    {
+        QFETCH(QString, name);
+        QFETCH(QPoint, topLeft);
+        QFETCH(QColor, ink);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, proportional);
+        Form1 form(*m_frames);
+        form.Timer2_Timer();
+        form.gcomi_Click();
+        const CaptionLabel* l = form.findChild<CaptionLabel*>(name);
+        QVERIFY(l);
+        QVERIFY(!l->text().isEmpty());
+        QCOMPARE(l->size(), l->sizeHint());
+        const int anchoredX = name == QStringLiteral("Label2") ? l->x() + l->width() : l->x();
+        QCOMPARE(QPoint(anchoredX, l->y()), topLeft);
+
+        QCOMPARE(l->palette().color(QPalette::WindowText), ink);
+        QCOMPARE(l->font().pixelSize(), pixelSize);
+        QVERIFY(l->font().bold());
+        const QFontMetrics metrics(l->font());
+        QVERIFY2(kJapaneseGothics.contains(QFontInfo(l->font()).family()), qPrintable(QFontInfo(l->font()).family()));
+        QCOMPARE(metrics.horizontalAdvance(QLatin1Char('i')) < metrics.horizontalAdvance(QLatin1Char('W')),
+                 proportional);
+
+        // Bring the speech text into view: four opening ticks, then 200
+        // twips a tick from 2760.
+        if (name == QStringLiteral("Label3"))
+            for (int tick = 0; tick < 18; ++tick)
+                form.Timer1_Timer();
+        QVERIFY(l->x() >= 0 && l->x() < 129);
+
+        // Transparent ink: drawn in its colour, with the picture showing
+        // through between the glyphs.
+        const QImage shot = render(form, 1);
+        const QImage picture = m_frames->picture(form.currentFrame()).toImage();
+        QVERIFY(countColour(shot, l->geometry(), ink) > countColour(picture, l->geometry(), ink));
+        int pictureShowing = 0;
+        const QRect inside = l->geometry() & shot.rect();
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                pictureShowing += shot.pixel(x, y) == picture.pixel(x, y);
+        QVERIFY(pictureShowing > inside.width() * inside.height() / 3);
+    }
+
+    void timeKeepsItsRightEdge()
+    {
+        Form1 form(*m_frames);
+        CaptionLabel* time = label(form, "Label2");
+        time->setCaption(QStringLiteral("9:05"));
+        const QRect shorter = time->geometry();
+        time->setCaption(QStringLiteral("12:34"));
+        const QRect longer = time->geometry();
+        QVERIFY(shorter.width() < longer.width());
+        // 1800 + 150 twips.
+        QCOMPARE(shorter.x() + shorter.width(), 130);
+        QCOMPARE(longer.x() + longer.width(), 130);
+        QCOMPARE(shorter.y(), 112);
+        QCOMPARE(longer.y(), 112);
+    }
+
+    void speechScrollsWithTheSequence()
+    {
+        Form1 form(*m_frames);
+        const CaptionLabel* speech = label(form, "Label3");
+        form.gcomi_Click();
+        QVERIFY(speech->text().startsWith(QStringLiteral("「ｺﾐｯｸﾏｰｹｯﾄ５６まで後、")));
+        const QSize size = speech->size();
+        for (int tick = 0; tick < 51; ++tick) {
+            form.Timer1_Timer();
+            if (form.state().mode == Mode::countdown && form.state().count == 4
+                && form.state().textx < 2760)
+                // textx is where the next tick puts it; this one moved it 200 twips back.
+                QCOMPARE(speech->x(), toPixels(static_cast<float>(form.state().textx + 200)));
+            QCOMPARE(speech->y(), 88);
+            QCOMPARE(speech->size(), size);
+        }
+        // Out on the left, and back to the idle picture.
+        QVERIFY(speech->x() + speech->width() <= 0);
+        QCOMPARE(form.state().mode, Mode::idle);
+        QCOMPARE(form.currentFrame(), Image2(0));
+        form.Timer1_Timer();
+        QCOMPARE(form.currentFrame(), Image4(0));
+    }
+
+    void repaintsOnlyOnChange()
+    {
+        Form1 form(*m_frames);
+        showAndWait(form);
+        CaptionLabel* time = label(form, "Label2");
+        PaintCounter counter;
+        form.installEventFilter(&counter);
+        time->installEventFilter(&counter);
+        flushPaints();
+        auto& paints = counter.paints;
+        const int formBefore = paints[&form];
+
+        form.Image6_Click();
+        flushPaints();
+        QCOMPARE(paints[&form], formBefore + 1);
+        form.Image6_Click(); // the same frame again
+        flushPaints();
+        QCOMPARE(paints[&form], formBefore + 1);
+
+        time->setCaption(QStringLiteral("12:34"));
+        flushPaints();
+        const int timeAfter = paints[time];
+        const int formAfter = paints[&form];
+        QVERIFY(timeAfter > 0);
+        time->setCaption(QStringLiteral("12:34")); // the same text again
+        flushPaints();
+        QCOMPARE(paints[time], timeAfter);
+        QCOMPARE(paints[&form], formAfter);
+    }
+
+    void menuHasItsItemsInOrder()
+    {
+        Form1 form(*m_frames);
+        const QMenu* menu = gfumori(form);
+        QVERIFY(menu);
+        QCOMPARE(menu->title(), QStringLiteral("ﾌﾓﾘ"));
+        const QList<std::pair<QString, QString>> expected{
+            {"gscan", "ｺﾏﾝﾄﾞ?"}, {"gblank3", "-"}, {"gJAF", "JAFCON"}, {"gCHR", "ｷｬﾗｼｮｰ"},
+            {"gWF", "ﾜﾝﾌｪｽ"},    {"gcomi", "夏ｺﾐ"},  {"gblank2", "-"}, {"ginfo", "情報"},
+            {"gblank", "-"},    {"gend", "終了"},
+        };
+        const QList<QAction*> actions = menu->actions();
+        QCOMPARE(actions.size(), expected.size());
+        for (qsizetype i = 0; i < actions.size(); ++i) {
+            QCOMPARE(actions[i]->objectName(), expected[i].first);
+            const bool separator = expected[i].second == QStringLiteral("-");
+            QCOMPARE(actions[i]->isSeparator(), separator);
+            if (!separator)
+                QCOMPARE(actions[i]->text(), expected[i].second);
+        }
+        // Built once: a second look finds the same menu.
+        QCOMPARE(form.findChildren<QMenu*>().size(), 1);
+    }
+
+    void menuItemsStartTheirSequences_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<QString>("opening");
+        QTest::newRow("ｺﾏﾝﾄﾞ?") << QStringLiteral("gscan") << Mode::answer << QStringLiteral("「");
+        QTest::newRow("JAFCON") << QStringLiteral("gJAF") << Mode::countdown << QStringLiteral("「ＪＡＦＣＯＮ99まで後、");
+        QTest::newRow("ｷｬﾗｼｮｰ") << QStringLiteral("gCHR") << Mode::countdown << QStringLiteral("「東京ｷｬﾗｸﾀｰｼｮｰまで後、");
+        QTest::newRow("ﾜﾝﾌｪｽ") << QStringLiteral("gWF") << Mode::countdown << QStringLiteral("「ﾜﾝﾀﾞｰﾌｪｽﾃｨﾊﾞﾙ夏まで後、");
+        QTest::newRow("夏ｺﾐ") << QStringLiteral("gcomi") << Mode::countdown << QStringLiteral("「ｺﾐｯｸﾏｰｹｯﾄ５６まで後、");
+    }
+
+    void menuItemsStartTheirSequences()
+    {
+        QFETCH(QString, item);
+        QFETCH(Mode, mode);
+        QFETCH(QString, opening);
+        Form1 form(*m_frames);
+        showAndWait(form);
+        chooseFromMenu(form, item);
+        QCOMPARE(form.state().mode, mode);
+        const CaptionLabel* speech = label(form, "Label3");
+        QVERIFY2(speech->text().startsWith(opening), qPrintable(speech->text()));
+        if (mode == Mode::answer) {
+            QStringList answers;
+            for (const std::string_view a : kAnswers)
+                answers << QString::fromUtf8(a.data(), static_cast<qsizetype>(a.size()));
+            QVERIFY(answers.contains(speech->text()));
+        } else {
+            QVERIFY(speech->text().endsWith(QStringLiteral("日です☆」")));
+        }
+        QCOMPARE(speech->pos(), QPoint(184, 88));
+    }
+
+    void rightPressPopsTheMenuAtThePointer()
+    {
+        Form1 form(*m_frames);
+        showAndWait(form);
+        form.Timer1_Timer();
+        const MascotState before = form.state();
+        QPoint shownAt;
+        QTimer::singleShot(0, &form, [&] {
+            QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            shownAt = menu->pos();
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        QTest::mousePress(&form, Qt::RightButton, {}, QPoint(70, 40));
+        QCOMPARE(shownAt, form.mapToGlobal(QPoint(70, 40)));
+        // Closed without a choice: nothing changed.
+        QVERIFY(sameState(form.state(), before));
+        QCOMPARE(form.currentFrame(), Image4(0));
+    }
+
+    void ticksGoOnWhileTheMenuIsOpen()
+    {
+        Form1 form(*m_frames);
+        showAndWait(form);
+        form.startTimers();
+        QTimer::singleShot(0, &form, [&] {
+            QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            auto closeMenu = qScopeGuard([menu] { menu->close(); });
+            // Both timers reach the window inside the menu's loop.
+            QTRY_VERIFY(!label(form, "Label2")->text().isEmpty());
+            QTRY_VERIFY(form.state().count > 1);
+        });
+        QTest::mousePress(&form, Qt::RightButton, {}, QPoint(60, 60));
+    }
+
+    void dragMovesOnReleaseByTheTravel_data()
+    {
+        QTest::addColumn<QPoint>("press");
+        QTest::addColumn<QPoint>("release");
+        QTest::newRow("right and down") << QPoint(10, 20) << QPoint(50, 45);
+        QTest::newRow("left and up, past the edge") << QPoint(100, 100) << QPoint(-30, 7);
+        QTest::newRow("no travel") << QPoint(64, 64) << QPoint(64, 64);
+    }
+
+    void dragMovesOnReleaseByTheTravel()
+    {
+        QFETCH(QPoint, press);
+        QFETCH(QPoint, release);
+        Form1 form(*m_frames);
+        showAndWait(form);
+        const QPoint start = form.pos();
+        QTest::mousePress(&form, Qt::LeftButton, {}, press);
+        QTest::mouseMove(&form, release);
+        QCOMPARE(form.pos(), start); // it does not follow during the hold
+        QTest::mouseRelease(&form, Qt::LeftButton, {}, release);
+        QCOMPARE(form.pos(), start + release - press);
+        QCOMPARE(form.size(), QSize(129, 129));
+        QCOMPARE(form.state().offx, toTwips(static_cast<float>(start.x() - press.x())));
+        QCOMPARE(form.state().offy, toTwips(static_cast<float>(start.y() - press.y())));
+    }
+
+    void strayReleaseDoesNotMove_data()
+    {
+        QTest::addColumn<Stray>("stray");
+        QTest::newRow("no press yet") << Stray::NoPressYet;
+        QTest::newRow("after a menu choice") << Stray::AfterMenuChoice;
+        QTest::newRow("after the dialog closed") << Stray::AfterDialogClosed;
+        QTest::newRow("press on a label") << Stray::PressOnLabel;
+    }
+
+    void strayReleaseDoesNotMove()
+    {
+        QFETCH(Stray, stray);
+        Form1 form(*m_frames);
+        showAndWait(form);
+        form.Timer2_Timer();
+        if (stray != Stray::NoPressYet) {
+            // A finished click leaves offsets behind that a stray release
+            // would reuse.
+            QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(10, 10));
+        }
+        switch (stray) {
+        case Stray::NoPressYet:
+            break;
+        case Stray::AfterMenuChoice:
+            chooseFromMenu(form, QStringLiteral("gWF"));
+            break;
+        case Stray::AfterDialogClosed:
+            chooseFromMenu(form, QStringLiteral("ginfo"), [] {
+                auto* dialog = qobject_cast<Pverinfo*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                dialog->Command1_Click();
+            });
+            break;
+        case Stray::PressOnLabel:
+            QTest::mousePress(label(form, "Label1"), Qt::LeftButton, {}, QPoint(2, 2));
+            break;
+        }
+        const QPoint start = form.pos();
+        QTest::mouseRelease(&form, Qt::LeftButton, {}, QPoint(90, 70));
+        QCOMPARE(form.pos(), start);
+    }
+
+    void pressesOnControlsAreTheirs_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<Qt::MouseButton>("button");
+        for (const char* name : {"Image6", "Label1", "Label2", "Label3"}) {
+            QTest::addRow("%s left", name) << QString::fromLatin1(name) << Qt::LeftButton;
+            QTest::addRow("%s right", name) << QString::fromLatin1(name) << Qt::RightButton;
+        }
+    }
+
+    void pressesOnControlsAreTheirs()
+    {
+        QFETCH(QString, control);
+        QFETCH(Qt::MouseButton, button);
+        Form1 form(*m_frames);
+        showAndWait(form);
+        form.Timer2_Timer();
+        form.gcomi_Click();
+        const MenuWatcher menu(form);
+        QWidget* child = form.findChild<QWidget*>(control);
+        QVERIFY(child);
+        const QPoint start = form.pos();
+
+        QTest::mousePress(child, button, {}, QPoint(3, 3));
+        QTest::mouseRelease(child, button, {}, QPoint(3, 3));
+        // Nor does a release on the window afterwards complete a drag.
+        QTest::mouseRelease(&form, Qt::LeftButton, {}, QPoint(100, 20));
+
+        QCOMPARE(menu.opened, 0);
+        QCOMPARE(form.pos(), start);
+        QCOMPARE(form.state().offx, 0.0f);
+        QCOMPARE(form.state().offy, 0.0f);
+    }
+
+    void middleButtonDoesNothing()
+    {
+        Form1 form(*m_frames);
+        showAndWait(form);
+        const MenuWatcher menu(form);
+        const QPoint start = form.pos();
+        const MascotState before = form.state();
+        QTest::mousePress(&form, Qt::MiddleButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(&form, Qt::MiddleButton, {}, QPoint(80, 60));
+        QTest::mouseClick(form.findChild<Hotspot*>(), Qt::MiddleButton);
+        QCOMPARE(menu.opened, 0);
+        QCOMPARE(form.pos(), start);
+        QVERIFY(sameState(form.state(), before));
+        QCOMPARE(form.currentFrame(), Image4(0));
+    }
+
+    void hotspotShowsTheSulkyFaceUntilTheNextFrame()
+    {
+        Form1 form(*m_frames);
+        form.Timer1_Timer(); // count 0 shows Image4(0)
+        const MascotState before = form.state();
+        QTest::mouseClick(form.findChild<Hotspot*>(QStringLiteral("Image6")), Qt::LeftButton);
+        QCOMPARE(form.currentFrame(), Image5);
+        QVERIFY(sameState(form.state(), before)); // the sequence is untouched
+        // Counts 1 ... 29 change no frame; 30 half-closes the eyes.
+        while (form.state().count < 30) {
+            form.Timer1_Timer();
+            QCOMPARE(form.currentFrame(), Image5);
+        }
+        form.Timer1_Timer();
+        QCOMPARE(form.currentFrame(), Image4(1));
+    }
+
+    void infoOpensAFreshModalDialogEachTime()
+    {
+        Form1 form(*m_frames);
+        showAndWait(form);
+        QPointer<Pverinfo> first;
+        QPoint firstCentre;
+        chooseFromMenu(form, QStringLiteral("ginfo"), [&] {
+            auto* dialog = qobject_cast<Pverinfo*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            first = dialog;
+            QCOMPARE(dialog->parentWidget(), &form);
+            QVERIFY(dialog->isModal());
+            firstCentre = dialog->frameGeometry().center();
+            // Leave marks a reused dialog would show again.
+            dialog->move(dialog->pos() + QPoint(40, 30));
+            dialog->findChild<QLabel*>(QStringLiteral("Label1"))->setText(QStringLiteral("x"));
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        });
+        QVERIFY(first.isNull()); // destroyed on close
+        QVERIFY(form.findChildren<Pverinfo*>().isEmpty());
+
+        bool seen = false;
+        chooseFromMenu(form, QStringLiteral("ginfo"), [&] {
+            auto* dialog = qobject_cast<Pverinfo*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            seen = true;
+            auto closeDialog = qScopeGuard([dialog] { dialog->close(); });
+            QCOMPARE(dialog->frameGeometry().center(), firstCentre);
+            QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("ふもりちゃん　'99"));
+        });
+        QVERIFY(seen);
+    }
+
+    // Last: ending the program stops every event loop of the process for good.
+    void quitEndsTheLoopWithCodeZero()
+    {
+        Form1 form(*m_frames);
+        showAndWait(form);
+        form.startTimers();
+        QEventLoop loop;
+        QTimer::singleShot(0, &form, [&] { chooseFromMenu(form, QStringLiteral("gend")); });
+        QCOMPARE(loop.exec(), 0);
+        QVERIFY(!timer(form, "Timer1")->isActive());
+        QVERIFY(!timer(form, "Timer2")->isActive());
+    }
+};
+
+QTEST_MAIN(Form1Test)
+#include "Form1_test.moc"

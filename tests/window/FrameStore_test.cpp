@@ -1,0 +1,97 @@
+#include "FrameStore.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <set>
+
+using namespace fumori;
+
+namespace {
+
+QString fileOf(const QString& folder, Frame f)
+{
+    return folder + QLatin1Char('/') + QString::fromStdString(frameFileStem(f)) + QStringLiteral(".bmp");
+}
+
+// A folder holding a copy of every compiled-in picture, for a test to spoil.
+struct FrameCopies {
+    QTemporaryDir dir;
+    FrameCopies()
+    {
+        for (const Frame f : kAllFrames) {
+            QFile::copy(fileOf(QStringLiteral(":/frames"), f), path(f));
+            // Copies of resources come read-only.
+            QFile::setPermissions(path(f), QFile::ReadOwner | QFile::WriteOwner);
+        }
+    }
+    QString path(Frame f) const { return fileOf(dir.path(), f); }
+};
+
+} // namespace
+
+class FrameStoreTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loadsEveryFrameCompiledIn()
+    {
+        const FrameStore store = FrameStore::load();
+        std::set<QByteArray> distinct;
+        for (const Frame f : kAllFrames) {
+            const QPixmap& p = store.picture(f);
+            QCOMPARE(p.size(), QSize(129, 129));
+            const QImage image = p.toImage();
+            distinct.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+        }
+        // Each frame finds its own picture, not a neighbour's.
+        QCOMPARE(distinct.size(), kAllFrames.size());
+    }
+
+    void stopsOnABrokenPicture_data()
+    {
+        QTest::addColumn<int>("damage");
+        QTest::newRow("missing") << 0;
+        QTest::newRow("truncated") << 1;
+        QTest::newRow("not 129 x 129") << 2;
+    }
+
+    void stopsOnABrokenPicture()
+    {
+        QFETCH(int, damage);
+        FrameCopies copies;
+        const Frame spoilt = Image3(2);
+        const QString file = copies.path(spoilt);
+        switch (damage) {
+        case 0:
+            QFile::remove(file);
+            break;
+        case 1: {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.resize(100);
+            break;
+        }
+        case 2: {
+            QFile::remove(file);
+            QImage small(100, 129, QImage::Format_Indexed8);
+            small.setColorCount(2);
+            small.fill(0);
+            QVERIFY(small.save(file, "BMP"));
+            break;
+        }
+        }
+        try {
+            FrameStore::load(copies.dir.path());
+            QFAIL("a broken picture was accepted");
+        } catch (const FrameStoreError& e) {
+            // The message names the picture, so the fault is found at once.
+            QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("Image3(2)")), e.what());
+        }
+    }
+};
+
+QTEST_MAIN(FrameStoreTest)
+#include "FrameStore_test.moc"
