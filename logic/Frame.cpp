@@ -20,16 +20,23 @@ const char* holderName(Holder h)
 std::string frameName(Frame f)
 {
     std::string name = holderName(f.holder);
-    if (f.holder != Holder::Image5)
-        name += "(" + std::to_string(f.index) + ")";
+    if (f.holder != Holder::Image5) {
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a
+        // concatenated temporary at -O3.
+        name += '(';
+        name += std::to_string(f.index);
+        name += ')';
+    }
     return name;
 }
 
 std::string frameFileStem(Frame f)
 {
     std::string name = holderName(f.holder);
-    if (f.holder != Holder::Image5)
-        name += "_" + std::to_string(f.index);
+    if (f.holder != Holder::Image5) {
+        name += '_';
+        name += std::to_string(f.index);
+    }
     return name;
 }
 
