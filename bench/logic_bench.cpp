@@ -1,0 +1,123 @@
+// What each handler costs on its own, against a window that does nothing.
+// Every benchmark puts the state back where it started before each call, so
+// the same phase is measured again and again.
+
+#include "Announcements.h"
+#include "Clock.h"
+#include "QuietTicks.h"
+#include "Random.h"
+#include "Sequencer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+namespace fumori {
+namespace {
+
+// Takes every call and drops it; the dice are a cheap xorshift so the mouth
+// still opens both ways.
+class NullServices : public WindowServices {
+public:
+    void showFrame(Frame f) override { benchmark::DoNotOptimize(f); }
+    void moveSpeechLeft(Twips left) override { benchmark::DoNotOptimize(left); }
+    void setCaption(Label, std::string_view utf8) override { benchmark::DoNotOptimize(utf8.data()); }
+    void randomize() override {}
+    float randomNext() override
+    {
+        bits_ ^= bits_ << 13;
+        bits_ ^= bits_ >> 17;
+        bits_ ^= bits_ << 5;
+        return unitFloatFromBits(bits_);
+    }
+    CivilDate today() override { return {1999, 8, 1}; }
+    TimeOfDay timeOfDay() override { return {12, 34, 56}; }
+
+private:
+    std::uint32_t bits_ = 2463534242u;
+};
+
+MascotState phase(Mode mode, int count, int textx = kSpeechStart, float delay = 0)
+{
+    MascotState s;
+    s.mode = mode;
+    s.count = count;
+    s.textx = textx;
+    s.delay = delay;
+    return s;
+}
+
+// One Timer1 tick from the given state, over and over.
+void tickFrom(benchmark::State& st, MascotState from)
+{
+    NullServices w;
+    MascotState s = from;
+    for (auto _ : st) {
+        s = from;
+        Timer1_Timer(s, w);
+        benchmark::DoNotOptimize(s);
+    }
+}
+
+void BM_Timer1_IdleQuiet(benchmark::State& st) { tickFrom(st, phase(Mode::idle, 5, 0)); }
+void BM_Timer1_IdleBlink(benchmark::State& st) { tickFrom(st, phase(Mode::idle, kBlinkHalfClose, 0)); }
+void BM_Timer1_AnswerSearching(benchmark::State& st) { tickFrom(st, phase(Mode::answer, 10, kSpeechStart, 90)); }
+void BM_Timer1_AnswerSpeaking(benchmark::State& st) { tickFrom(st, phase(Mode::answer, kSpeaking)); }
+void BM_Timer1_CountdownOpening(benchmark::State& st) { tickFrom(st, phase(Mode::countdown, 1)); }
+void BM_Timer1_CountdownSpeaking(benchmark::State& st)
+{
+    tickFrom(st, phase(Mode::countdown, kCountdownSpeakingCount));
+}
+
+void BM_Timer2(benchmark::State& st)
+{
+    NullServices w;
+    for (auto _ : st)
+        Timer2_Timer(w);
+}
+
+void BM_QuietTicksAhead(benchmark::State& st)
+{
+    MascotState s = phase(Mode::idle, 5, 0);
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(s);
+        benchmark::DoNotOptimize(quietTicksAhead(s));
+    }
+}
+
+// The commands run once per menu choice, not per tick; here for scale.
+void BM_gcomi_Click(benchmark::State& st)
+{
+    NullServices w;
+    MascotState s;
+    for (auto _ : st) {
+        gcomi_Click(s, w);
+        benchmark::DoNotOptimize(s);
+    }
+}
+
+void BM_gscan_Click(benchmark::State& st)
+{
+    NullServices w;
+    MascotState s;
+    for (auto _ : st) {
+        gscan_Click(s, w);
+        benchmark::DoNotOptimize(s);
+    }
+}
+
+BENCHMARK(BM_Timer1_IdleQuiet);
+BENCHMARK(BM_Timer1_IdleBlink);
+BENCHMARK(BM_Timer1_AnswerSearching);
+BENCHMARK(BM_Timer1_AnswerSpeaking);
+BENCHMARK(BM_Timer1_CountdownOpening);
+BENCHMARK(BM_Timer1_CountdownSpeaking);
+BENCHMARK(BM_Timer2);
+BENCHMARK(BM_QuietTicksAhead);
+BENCHMARK(BM_gcomi_Click);
+BENCHMARK(BM_gscan_Click);
+
+} // namespace
+} // namespace fumori
+
+BENCHMARK_MAIN();
