@@ -86,25 +86,18 @@ void BM_QuietTicksAhead(benchmark::State& st)
 }
 
 // The commands run once per menu choice, not per tick; here for scale.
-void BM_gcomi_Click(benchmark::State& st)
+void runCommand(benchmark::State& st, void (*command)(MascotState&, WindowServices&))
 {
     NullServices w;
     MascotState s;
     for (auto _ : st) {
-        gcomi_Click(s, w);
+        command(s, w);
         benchmark::DoNotOptimize(s);
     }
 }
 
-void BM_gscan_Click(benchmark::State& st)
-{
-    NullServices w;
-    MascotState s;
-    for (auto _ : st) {
-        gscan_Click(s, w);
-        benchmark::DoNotOptimize(s);
-    }
-}
+void BM_gcomi_Click(benchmark::State& st) { runCommand(st, gcomi_Click); }
+void BM_gscan_Click(benchmark::State& st) { runCommand(st, gscan_Click); }
 
 BENCHMARK(BM_Timer1_IdleQuiet);
 BENCHMARK(BM_Timer1_IdleBlink);
