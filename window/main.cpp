@@ -1,5 +1,6 @@
 #include "Form1.h"
 #include "FrameStore.h"
+#include "PlatformChoice.h"
 
 #include <QApplication>
 
@@ -29,6 +30,18 @@ int main(int argc, char* argv[])
     char fallbackName[] = "fumori";
     int qtArgc = 1;
     char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+
+    // A Wayland compositor does not let the window place itself, so the
+    // drag needs XWayland where there is one; the user's own
+    // QT_QPA_PLATFORM is left alone.
+    const fumori::PlatformChoice platform = fumori::choosePlatform({
+        qEnvironmentVariable("QT_QPA_PLATFORM").toStdString(),
+        qEnvironmentVariable("WAYLAND_DISPLAY").toStdString(),
+        qEnvironmentVariable("XDG_SESSION_TYPE").toStdString(),
+        qEnvironmentVariable("DISPLAY").toStdString(),
+    });
+    if (!platform.platform.empty())
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform.platform));
 
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QGuiApplication::setDesktopFileName(QStringLiteral("fumori"));

@@ -1,0 +1,67 @@
+#!/bin/bash
+# Starts the real program in a headless Wayland session, once without and
+# once with an X server beside it (standing in for XWayland): alone it must
+# come up as a native Wayland window named after its desktop entry; with X at
+# hand it must take X, where its drag can place the window.
+# Usage: wayland_test.sh FUMORI_BINARY
+set -eu
+fumori=$1
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for tool in weston Xvfb xdotool; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+
+work=$(mktemp -d) # private, as a runtime directory must be
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export XDG_RUNTIME_DIR=$work
+unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE
+
+weston --no-config --backend=headless-backend.so --socket=fumori-wayland --idle-time=0 \
+    >"$work/weston.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -S "$work/fumori-wayland" ] && break; sleep 0.1; done
+[ -S "$work/fumori-wayland" ] || { cat "$work/weston.log"; fail "weston did not start"; }
+export WAYLAND_DISPLAY=fumori-wayland XDG_SESSION_TYPE=wayland
+
+# Wayland alone. WAYLAND_DEBUG makes the client log each request it sends.
+WAYLAND_DEBUG=client "$fumori" >"$work/wayland.log" 2>&1 &
+app=$!
+pids+=($app)
+for _ in $(seq 100); do
+    grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$work/wayland.log" && break
+    kill -0 "$app" 2>/dev/null || { tail -20 "$work/wayland.log"; fail "fumori exited under Wayland"; }
+    sleep 0.1
+done
+grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$work/wayland.log" \
+    || { tail -20 "$work/wayland.log"; fail "fumori drew no window under Wayland"; }
+# The compositor finds the icon and the menu entry through the app id.
+grep -q 'xdg_toplevel@[0-9]*\.set_app_id("fumori")' "$work/wayland.log" \
+    || fail "the Wayland window's app id is not fumori (the desktop entry's name)"
+grep -q 'xdg_toplevel@[0-9]*\.set_min_size(129, 129)' "$work/wayland.log" \
+    || fail "the Wayland window is not 129 x 129"
+kill "$app"
+echo "ok: Wayland alone -> a native Wayland window"
+
+# Wayland with an X server: the program must use X and leave Wayland alone.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+export DISPLAY=:$(cat "$work/display")
+WAYLAND_DEBUG=client "$fumori" >"$work/xwayland.log" 2>&1 &
+app=$!
+pids+=($app)
+window=
+for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --class fumori 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    kill -0 "$app" 2>/dev/null || { tail -20 "$work/xwayland.log"; fail "fumori exited beside X"; }
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no X window appeared although DISPLAY was set"
+! grep -q 'xdg_toplevel' "$work/xwayland.log" || fail "fumori opened a Wayland window although X was there"
+echo "ok: Wayland with X -> an X window"
