@@ -1,0 +1,25 @@
+#pragma once
+// Pictures for people, not for the program: a contact sheet of every stored
+// frame with its holder's name, and the ticks of one countdown as the
+// window would show them, texts included.
+
+#include <QImage>
+#include <QString>
+
+#include <string_view>
+#include <vector>
+
+namespace framegen {
+
+struct StoredFrame {
+    std::string_view holder;
+    QImage image; // exactly as stored, 129 x 129
+};
+
+QImage contactSheet(const std::vector<StoredFrame>& frames, int scale);
+
+// One image per 100 ms tick: the summer countdown from the menu through its
+// speech and back into one idle blink cycle, at `scale`.
+std::vector<QImage> countdownTicks(const std::vector<StoredFrame>& frames, int scale);
+
+} // namespace framegen
