@@ -8,6 +8,11 @@ namespace fumori {
 // draws no random number. The window may sleep through a run of them and
 // apply their count-ups in one go, so an idle mascot wakes 5 times in 34
 // ticks instead of 34.
+//
+// The window's side: after every real tick, q := quietTicksAhead(s), and one
+// single-shot timer fires (q + 1) ticks later; there skipQuietTicks(s, q)
+// and then Timer1_Timer. A command arriving in between first applies the
+// quiet ticks that have passed, runs, and arms the timer again.
 
 // How many of the coming Timer1 ticks are quiet, counted from the next one;
 // 0 when the next tick touches the window. Exact for every state the
