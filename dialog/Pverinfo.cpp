@@ -43,6 +43,9 @@ Pverinfo::Pverinfo(QWidget* owner)
     m_label1->setGeometry(twipsRect(120, 720, 1215, 375));
     m_label1->setTextFormat(Qt::PlainText);
     m_label1->setAlignment(Qt::AlignCenter);
+    // The name is wider than its plate: it breaks onto a second line, as a
+    // label of this size shows it, instead of being cut at both ends.
+    m_label1->setWordWrap(true);
     m_label1->setFont(gothicFont(kLabel1Points, false));
     m_label1->setAutoFillBackground(true);
     QPalette plate = m_label1->palette();

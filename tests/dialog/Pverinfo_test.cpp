@@ -58,6 +58,12 @@ private slots:
         QCOMPARE(name->geometry(), QRect(8, 48, 81, 25)); // 120, 720, 1215 x 375 twips
         QCOMPARE(name->alignment(), Qt::AlignCenter);
         QCOMPARE(name->font().pixelSize(), 13);           // 9.75 pt
+        // The name is wider than the plate: all of it must still show.
+        const QRect needed = QFontMetrics(name->font())
+                                 .boundingRect(name->contentsRect(),
+                                               int(name->alignment()) | (name->wordWrap() ? Qt::TextWordWrap : 0),
+                                               name->text());
+        QVERIFY(needed.width() <= name->contentsRect().width());
         QVERIFY(!name->font().bold());
         QVERIFY(QFontInfo(name->font()).family().contains(QStringLiteral("Gothic"))
                 || QFontInfo(name->font()).family().contains(QStringLiteral("ゴシック")));
