@@ -5,7 +5,7 @@
 namespace fumori {
 
 CaptionLabel::CaptionLabel(const QString& name, const QRect& design, Anchor anchor,
-                           const QColor& colour, const QFont& font, QWidget* parent)
+                           const QColor& colour, const QFont& font, QWidget* parent, int inset)
     : QLabel(parent),
       m_anchor(anchor),
       m_anchorX(anchor == Anchor::Left ? design.left() : design.left() + design.width())
@@ -14,6 +14,7 @@ CaptionLabel::CaptionLabel(const QString& name, const QRect& design, Anchor anch
     setTextFormat(Qt::PlainText);
     setAlignment(anchor == Anchor::Left ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignRight | Qt::AlignTop);
     setFont(font);
+    setContentsMargins(0, 0, anchor == Anchor::Right ? inset : 0, 0);
     QPalette ink = palette();
     ink.setColor(QPalette::WindowText, colour);
     setPalette(ink);

@@ -15,9 +15,10 @@ public:
     enum class Anchor { Left, Right };
 
     // design is the place and size drawn in the layout, in pixels; the
-    // anchored edge is taken from it.
+    // anchored edge is taken from it. A right-anchored label keeps its text
+    // inset pixels short of that edge.
     CaptionLabel(const QString& name, const QRect& design, Anchor anchor, const QColor& colour,
-                 const QFont& font, QWidget* parent);
+                 const QFont& font, QWidget* parent, int inset = 0);
 
     // Replaces the text and refits; the same text again changes nothing and
     // repaints nothing.

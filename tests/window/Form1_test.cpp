@@ -282,6 +282,21 @@ private slots:
         QCOMPARE(longer.x() + longer.width(), 130);
         QCOMPARE(shorter.y(), 112);
         QCOMPARE(longer.y(), 112);
+
+        // Yet no stroke of the last digit may fall off the 129-pixel client area.
+        for (const QString& text : {QStringLiteral("9:00"), QStringLiteral("12:38")}) {
+            time->setCaption(text);
+            QImage ink(time->size(), QImage::Format_ARGB32);
+            ink.fill(Qt::transparent);
+            time->render(&ink, QPoint(), QRegion(), QWidget::DrawChildren);
+            int lastInk = -1;
+            for (int x = 0; x < ink.width(); ++x)
+                for (int y = 0; y < ink.height(); ++y)
+                    if (qAlpha(ink.pixel(x, y)) >= 128) // a stroke, not the faint edge of smoothing
+                        lastInk = x;
+            QVERIFY(lastInk >= 0);
+            QVERIFY2(time->x() + lastInk <= 128, qPrintable(text));
+        }
     }
 
     void speechScrollsWithTheSequence()
