@@ -1,0 +1,25 @@
+#!/bin/bash
+# A left drag on the real X server: the window stays put while the button is
+# held and jumps by exactly the pointer's travel on release.
+# Usage: drag_e2e.sh FUMORI OUT_DIR
+. "$(dirname "$0")/lib.sh"
+e2e_setup drag "$1" "$2"
+e2e_start_x
+e2e_start_fumori
+position() { xdotool getwindowgeometry "$window" | awk '/Position/ { print $2 }'; }
+start=$(position)
+x=${start%,*}
+y=${start#*,}
+# (1024 - 129) / 2 and (768 - 129) / 2, give or take the rounding of a half.
+[ "$x" -ge 447 ] && [ "$x" -le 448 ] && [ "$y" -ge 319 ] && [ "$y" -le 320 ] ||
+    fail "not centred on the 1024 x 768 screen: $start"
+
+xdotool mousemove --window "$window" 30 40 mousedown 1
+sleep 0.2
+xdotool mousemove_relative -- 73 -51
+sleep 0.3
+[ "$(position)" = "$start" ] || fail "the window followed the pointer during the hold"
+xdotool mouseup 1
+sleep 0.3
+[ "$(position)" = "$((x + 73)),$((y - 51))" ] || fail "moved to $(position), not by 73,-51"
+shot moved

@@ -1,0 +1,90 @@
+# Shared by the end-to-end scripts: each runs the real program on an X server
+# of its own, with the real fonts and no window manager, and drives it as a
+# user would with xdotool.
+#   . lib.sh; e2e_setup NAME FUMORI OUT_DIR    then e2e_start_x, e2e_start_fumori
+set -eu
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+e2e_setup() {
+    test_name=$1
+    fumori=$2
+    shots=$3/$test_name
+    rm -rf "$shots"
+    mkdir -p "$shots"
+    for tool in Xvfb xdotool import convert compare; do
+        command -v "$tool" >/dev/null || fail "$tool is not installed"
+    done
+    work=$(mktemp -d)
+    server_pid=
+    fumori_pid=
+    trap e2e_cleanup EXIT
+}
+
+e2e_cleanup() {
+    if [ -n "$fumori_pid" ]; then kill "$fumori_pid" 2>/dev/null || true; fi
+    if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+
+# A fresh X server on the first free display, which it reports through -displayfd.
+e2e_start_x() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    server_pid=$!
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+    export DISPLAY=:$(cat "$work/display")
+    # Nothing of the caller's desktop may choose for the program.
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
+        QT_FONT_DPI QT_ENABLE_HIGHDPI_SCALING
+    export XDG_RUNTIME_DIR=$work
+}
+
+# Starts the program and sets $window to its X window once it is mapped.
+e2e_start_fumori() {
+    "$fumori" 2>"$shots/fumori.stderr" &
+    fumori_pid=$!
+    window=
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --pid "$fumori_pid" 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] && break
+        kill -0 "$fumori_pid" 2>/dev/null || { cat "$shots/fumori.stderr" >&2; fail "fumori exited at start"; }
+        sleep 0.1
+    done
+    [ -n "$window" ] || fail "no fumori window appeared"
+}
+
+# shot NAME: the window's client area as $shots/NAME.png
+shot() { import -window "$window" "$shots/$1.png"; }
+
+# region FILE GEOMETRY OUT: a part of a picture, e.g. 129x20+0+88
+region() { convert "$1" -crop "$2" +repage "$3"; }
+
+# differing_pixels A B GEOMETRY: how many pixels of that part differ
+differing_pixels() {
+    region "$1" "$3" "$work/a.png"
+    region "$2" "$3" "$work/b.png"
+    compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true
+}
+
+# right_click_menu X Y KEY...: opens the mascot's menu at X,Y of the window
+# and types KEYs into it.
+menu_choose() {
+    local x=$1 y=$2
+    shift 2
+    xdotool mousemove --window "$window" "$x" "$y" click 3
+    sleep 0.4
+    xdotool key --delay 60 "$@"
+}
+
+# wait_exit SECONDS: waits for the program to end; sets $exit_code.
+wait_exit() {
+    for _ in $(seq $(($1 * 10))); do
+        kill -0 "$fumori_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$fumori_pid" 2>/dev/null && fail "fumori is still running after $1 s"
+    exit_code=0
+    wait "$fumori_pid" || exit_code=$?
+    fumori_pid=
+}
