@@ -11,7 +11,7 @@ cd "$top"
 run_packages=(cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic)
 test_packages=(qt6-svg-dev libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xauth xdotool x11-utils imagemagick
-               desktop-file-utils appstream dpkg-dev file)
+               desktop-file-utils appstream dpkg-dev file weston qt6-wayland)
 
 install_missing() {
     local missing=()
