@@ -1,9 +1,10 @@
 #!/bin/bash
 # A left drag on the real X server: the window stays put while the button is
 # held and jumps by exactly the pointer's travel on release.
-# Usage: drag_e2e.sh FUMORI OUT_DIR
+# Usage: drag_e2e.sh FUMORI OUT_DIR FRAMES_DIR
 . "$(dirname "$0")/lib.sh"
 e2e_setup drag "$1" "$2"
+frames=$3
 e2e_start_x
 e2e_start_fumori
 position() { xdotool getwindowgeometry "$window" | awk '/Position/ { print $2 }'; }
@@ -23,3 +24,22 @@ xdotool mouseup 1
 sleep 0.3
 [ "$(position)" = "$((x + 73)),$((y - 51))" ] || fail "moved to $(position), not by 73,-51"
 shot moved
+
+# Releases that complete no press on the window leave it where it is: the one
+# that picks a menu item over the mascot, and one from a press on the desktop.
+moved=$(position)
+xdotool mousemove --window "$window" 30 50 click 3
+sleep 0.4
+xdotool mousemove --window "$window" 60 58 click 1
+sleep 0.3
+shot picked
+[ "$(differing_pixels "$shots/picked.png" "$frames/Image4_0.bmp" 129x64+0+22)" -gt 0 ] ||
+    fail "the click over the mascot picked no menu item"
+[ "$(position)" = "$moved" ] || fail "picking a menu item moved the window to $(position)"
+xdotool mousemove 5 5 mousedown 1
+sleep 0.1
+xdotool mousemove --window "$window" 90 90
+sleep 0.1
+xdotool mouseup 1
+sleep 0.3
+[ "$(position)" = "$moved" ] || fail "a press on the desktop moved the window to $(position)"
