@@ -391,8 +391,8 @@ public:
     std::uint8_t byte() { return p_ == end_ ? 0 : *p_++; }
     std::uint16_t u16() { return static_cast<std::uint16_t>(byte() | byte() << 8); }
     std::uint32_t u32() { return u16() | static_cast<std::uint32_t>(u16()) << 16; }
-    // Screen positions in whole twips, as the window reports them.
-    float twips() { return static_cast<float>(static_cast<std::int16_t>(u16())) * kTwipsPerPixel; }
+    // Screen positions in whole pixels, as the window reports them.
+    int pixels() { return static_cast<std::int16_t>(u16()); }
 
 private:
     const std::uint8_t* p_;
@@ -414,7 +414,10 @@ void run(Input in)
     CheckingServices w;
     Expectation e;
     Form_Load(s, w);
-    float pressedOffX = 0, pressedOffY = 0; // the offsets the last press should leave
+    // In pixels: the window may end up only where the pointer's travel since
+    // the last press (none before any press) takes it, through the one
+    // conversion to twips and back.
+    int pressedOffX = 0, pressedOffY = 0;
     while (!in.empty()) {
         const auto op = static_cast<Op>(in.byte() % opCount);
         switch (op) {
@@ -423,17 +426,18 @@ void run(Input in)
         case opGscan: case opGcomi: case opGJAF: case opGWF: case opGCHR: command(op - opGscan, s, w, e); break;
         case opHotspot: w.showFrame(Image5); break;
         case opPress: {
-            const TwipPoint form{in.twips(), in.twips()};
-            const TwipPoint pointer{in.twips(), in.twips()};
-            Form_MouseDown_Left(s, form, pointer);
-            pressedOffX = form.x - pointer.x;
-            pressedOffY = form.y - pointer.y;
+            const int formX = in.pixels(), formY = in.pixels(), x = in.pixels(), y = in.pixels();
+            Form_MouseDown_Left(s, {toTwips(static_cast<float>(formX)), toTwips(static_cast<float>(formY))},
+                                {toTwips(static_cast<float>(x)), toTwips(static_cast<float>(y))});
+            pressedOffX = formX - x;
+            pressedOffY = formY - y;
             break;
         }
         case opRelease: {
-            const TwipPoint pointer{in.twips(), in.twips()};
-            const TwipPoint to = Form_Mouseup_Left(s, pointer);
-            require(to.x == pressedOffX + pointer.x && to.y == pressedOffY + pointer.y,
+            const int x = in.pixels(), y = in.pixels();
+            const TwipPoint to =
+                Form_Mouseup_Left(s, {toTwips(static_cast<float>(x)), toTwips(static_cast<float>(y))});
+            require(toPixels(to.x) == pressedOffX + x && toPixels(to.y) == pressedOffY + y,
                     "release did not move by the pointer's travel");
             break;
         }
