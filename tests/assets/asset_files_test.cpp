@@ -175,7 +175,7 @@ TEST(StoredPictures, QtReadsEachFileAsItWasWritten)
         const Bitmap bmp = frame(f.file);
         for (int y = 0; y < 129; y += 8)
             for (int x = 0; x < 129; x += 8)
-                ASSERT_EQ(image.pixel(x, y) & 0xffffffu, bmp.rgbAt(x, y)) << x << "," << y;
+                ASSERT_EQ(image.pixel(x, y), 0xff000000u | bmp.rgbAt(x, y)) << x << "," << y; // and opaque
     }
     EXPECT_EQ(QImage(QString::fromStdString(kAssets + "/banner.bmp")).size(), QSize(200, 120));
 }
