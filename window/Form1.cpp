@@ -33,11 +33,13 @@ constexpr float kFormPoints = 9.0f;
 constexpr QColor kLabel1Colour(255, 255, 255);
 // Time, bottom right: red 128, green 128, blue 255.
 constexpr QColor kLabel2Colour(128, 128, 255);
-// The time label's right edge lies one pixel past the client area (1800 +
-// 150 twips against 1935). A bold face fills the last column of its cells,
-// so the text stops at the client's edge, or every final digit loses its
-// right stroke.
-constexpr Twips kLabel2Right = 1800 + 150;
+constexpr Twips kLabel2Left = 1800;
+constexpr Twips kLabel2Width = 150;
+// The time label's right edge lies one pixel past the client area (1950
+// twips against 1935). A bold face fills the last column of its cells, so
+// the text stops at the client's edge, or every final digit loses its right
+// stroke.
+constexpr int kLabel2Inset = toPixels(kLabel2Left + kLabel2Width) - toPixels(kClientSize);
 // Speech, scrolling through the middle: black.
 constexpr QColor kLabel3Colour(0, 0, 0);
 constexpr float kClockPoints = 12.0f;
@@ -77,10 +79,9 @@ Form1::Form1(const FrameStore& frames, QWidget* parent)
       m_label1(new CaptionLabel(QStringLiteral("Label1"), twipsRect(0, 0, 150, 240),
                                 CaptionLabel::Anchor::Left, kLabel1Colour,
                                 gothicFont(kClockPoints, true), this)),
-      m_label2(new CaptionLabel(QStringLiteral("Label2"), twipsRect(1800, 1680, 150, 240),
+      m_label2(new CaptionLabel(QStringLiteral("Label2"), twipsRect(kLabel2Left, 1680, kLabel2Width, 240),
                                 CaptionLabel::Anchor::Right, kLabel2Colour,
-                                gothicFont(kClockPoints, true), this,
-                                toPixels(kLabel2Right) - toPixels(kClientSize))),
+                                gothicFont(kClockPoints, true), this, kLabel2Inset)),
       m_label3(new CaptionLabel(QStringLiteral("Label3"), twipsRect(kSpeechStart, 1320, 120, 285),
                                 CaptionLabel::Anchor::Left, kLabel3Colour,
                                 proportionalGothicFont(kSpeechPoints, true), this)),
