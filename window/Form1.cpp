@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 
 namespace fumori {
 
@@ -88,7 +89,8 @@ Form1::Form1(const FrameStore& frames, QWidget* parent)
       m_image6(new Hotspot(QStringLiteral("Image6"), twipsRect(480, 1560, 975, 375), this)),
       m_gfumori(new QMenu(QStringLiteral("ﾌﾓﾘ"), this)),
       m_timers(new FormTimers([this] { Timer1_Timer(); }, [this] { Timer2_Timer(); }, this)),
-      m_services([this](Frame f) { showPicture(f); }, {m_label1, m_label2, m_label3})
+      m_services([this](Frame f) { showPicture(f); }, {m_label1, m_label2, m_label3}),
+      m_dragStyle(dragStyleFor(QGuiApplication::platformName().toStdString()))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/fumori.png")));
@@ -160,6 +162,11 @@ void Form1::Form_MouseDown(Qt::MouseButton button, QPointF pointer, QPointF glob
 {
     switch (button) {
     case Qt::LeftButton:
+        if (m_dragStyle == DragStyle::SystemMove && windowHandle() && windowHandle()->startSystemMove()) {
+            // The compositor follows the pointer itself, and may swallow the release.
+            m_dragArmed = false;
+            break;
+        }
         Form_MouseDown_Left(m_state, twipPoint(pos()), twipPoint(pointer));
         m_dragArmed = true;
         break;

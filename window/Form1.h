@@ -2,6 +2,7 @@
 
 #include "Frame.h"
 #include "MascotState.h"
+#include "PlatformChoice.h"
 #include "QtWindowServices.h"
 
 #include <QWidget>
@@ -71,6 +72,8 @@ private:
     // menu item or closes the dialog over the window, or one from a press
     // elsewhere) must not fling the window to stale offsets.
     bool m_dragArmed = false;
+    // Wayland alone lets no window place itself; there the compositor moves it.
+    DragStyle m_dragStyle;
 };
 
 } // namespace fumori
