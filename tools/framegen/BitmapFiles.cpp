@@ -1,9 +1,9 @@
 #include "BitmapFiles.h"
 
+#include "Fail.h"
+
 #include <QFile>
 
-#include <cstdio>
-#include <cstdlib>
 
 namespace framegen {
 
@@ -21,8 +21,7 @@ public:
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
             file.write(data_.data(), static_cast<qint64>(data_.size())) != static_cast<qint64>(data_.size())) {
-            std::fprintf(stderr, "framegen: cannot write %s\n", qPrintable(path));
-            std::exit(1);
+            fail(QStringLiteral("cannot write %1").arg(path));
         }
     }
 

@@ -1,10 +1,10 @@
 #include "Palette.h"
 
+#include "Fail.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <map>
 
@@ -164,8 +164,7 @@ Palette::Palette(const std::vector<const Picture*>& pictures, std::vector<QRgb> 
     while (static_cast<int>(colours_.size()) < size)
         colours_.push_back(qRgb(0, 0, 0));
     if (static_cast<int>(colours_.size()) > size) {
-        std::fprintf(stderr, "framegen: palette overflow\n");
-        std::exit(1);
+        fail(QStringLiteral("more colours than the palette holds"));
     }
 }
 

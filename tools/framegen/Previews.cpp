@@ -1,13 +1,13 @@
 #include "Previews.h"
 
+#include "Fail.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace framegen {
 
@@ -32,8 +32,7 @@ const QImage& frameOf(const std::vector<StoredFrame>& frames, std::string_view h
     for (const StoredFrame& frame : frames)
         if (frame.holder == holder)
             return frame.image;
-    std::fprintf(stderr, "framegen: no frame %.*s\n", static_cast<int>(holder.size()), holder.data());
-    std::exit(1);
+    fail(QStringLiteral("no frame %1").arg(QString::fromUtf8(holder.data(), static_cast<qsizetype>(holder.size()))));
 }
 
 QFont gothic(const char* family, int pixels)

@@ -1,21 +1,15 @@
 #include "SvgLayers.h"
 
+#include "Fail.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include <cstdio>
-#include <cstdlib>
 
 namespace framegen {
 
 namespace {
-[[noreturn]] void fail(const QString& message)
-{
-    std::fprintf(stderr, "framegen: %s\n", qPrintable(message));
-    std::exit(1);
-}
-
 QString toQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

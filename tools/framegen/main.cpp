@@ -8,6 +8,7 @@
 // write the same bytes.
 
 #include "BitmapFiles.h"
+#include "Fail.h"
 #include "FrameTable.h"
 #include "Ground.h"
 #include "Palette.h"
@@ -47,12 +48,6 @@ double iconStrokes(int size) { return std::clamp(48.0 / size, 1.0, 2.6); }
 // The girl's place on the banner: right of the title, her chest under the OK button.
 constexpr double kBannerScale = 0.92;
 constexpr QPointF kBannerOffset{146.0 - 64.5 * kBannerScale, 3.0};
-
-[[noreturn]] void fail(const QString& message)
-{
-    std::fprintf(stderr, "framegen: %s\n", qPrintable(message));
-    std::exit(1);
-}
 
 void makeDirectory(const QString& path)
 {
