@@ -1,0 +1,59 @@
+#pragma once
+
+#include "MascotState.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace fumori {
+
+// Milliseconds on a monotonic clock, counted from the moment the timers start.
+using Millis = std::int64_t;
+
+// Timer1's tick n (n = 1, 2, ...) is due n * kTimer1Period after the start:
+// a fixed grid, so late wakes never make the animation drift.
+inline constexpr Millis kTimer1Period = 100;
+
+// The clock texts are read again at most this long after the last reading,
+// so they are never more than half a second late, even right after the
+// system clock has been set (nothing tells the program that it was).
+inline constexpr Millis kClockPoll = 500;
+
+// A wake that finds more ticks due than this (the machine was starved) runs
+// only the latest ones and drops the older, as a periodic timer drops the
+// intervals it missed, instead of racing through seconds of animation.
+inline constexpr int kMostTicksCaughtUp = 10;
+
+// When Timer1's tick n is due.
+constexpr Millis tickDue(std::int64_t n) { return n * kTimer1Period; }
+
+// How the window sleeps: instead of a 100 ms and a 500 ms timer it keeps one
+// single-shot timer and wakes only for a tick that shows something, or to
+// read the clock again. Quiet ticks in between are counted up on the next
+// wake, all at once. Every wake also reads the clock, so a clock reading
+// due close to a tick shares its wake.
+class TickSchedule {
+public:
+    // The next Timer1 tick to run; 1 at the start.
+    std::int64_t nextTick() const { return m_nextTick; }
+    Millis lastClockReading() const { return m_lastClock; }
+
+    // When the window must wake next: the due time of the first coming tick
+    // that is not quiet, or the next clock reading, whichever comes first.
+    Millis nextWake(const MascotState& s) const;
+
+    // Runs every tick due by now in order: quiet ones are counted up in one
+    // go, each other one through tick (Timer1_Timer on s). Call it on every
+    // wake, and before a command or a click changes s, so that it finds the
+    // count plain ticking would have reached.
+    void runDueTicks(Millis now, MascotState& s, const std::function<void()>& tick);
+
+    // The clock texts were just read.
+    void clockRead(Millis now) { m_lastClock = now; }
+
+private:
+    std::int64_t m_nextTick = 1;
+    Millis m_lastClock = 0;
+};
+
+} // namespace fumori

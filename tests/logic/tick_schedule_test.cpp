@@ -1,0 +1,245 @@
+// The window's one single-shot timer against the two periodic timers it
+// replaces: the same pictures and texts on the same ticks, the clock never
+// more than half a second old, and far fewer wakes.
+
+#include "Announcements.h"
+#include "Clock.h"
+#include "QuietTicks.h"
+#include "Random.h"
+#include "Sequencer.h"
+#include "Startup.h"
+#include "TickSchedule.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace fumori {
+namespace {
+
+// What the user sees of the animation, each stamped with the Timer1 tick
+// whose time it happened at, or with the input that did it (ticks are
+// positive, inputs negative).
+struct Seen {
+    std::int64_t stamp;
+    std::string what;
+    friend bool operator==(const Seen&, const Seen&) = default;
+};
+
+void PrintTo(const Seen& e, std::ostream* os) { *os << e.stamp << " " << e.what; }
+
+class StampedServices : public WindowServices {
+public:
+    std::vector<Seen> seen;
+    std::vector<Millis> clockReadings;
+    std::int64_t stamp = 0;
+    Millis now = 0;
+    std::mt19937 dice;
+
+    explicit StampedServices(unsigned seed) : dice(seed) {}
+
+    void showFrame(Frame f) override { seen.push_back({stamp, frameName(f)}); }
+    void moveSpeechLeft(Twips left) override { seen.push_back({stamp, "move " + std::to_string(left)}); }
+    void setCaption(Label label, std::string_view utf8) override
+    {
+        if (label == Label::Label3)
+            seen.push_back({stamp, std::string(utf8)});
+    }
+    void randomize() override {}
+    float randomNext() override { return unitFloatFromBits(static_cast<std::uint32_t>(dice())); }
+    CivilDate today() override { return {1999, 8, 1}; }
+    TimeOfDay timeOfDay() override
+    {
+        clockReadings.push_back(now);
+        return {12, 0, 0};
+    }
+};
+
+// What a user can do that reaches the logic: the five commands and the
+// hotspot, whose handler only shows the sulky face.
+using Input = void (*)(MascotState&, WindowServices&);
+void hotspot(MascotState&, WindowServices& w) { w.showFrame(Image5); }
+constexpr Input kInputs[] = {gscan_Click, gcomi_Click, gJAF_Click, gWF_Click, gCHR_Click, hotspot};
+
+struct Timed {
+    Millis at; // never on a tick of the grid, so the order is plain
+    Input input;
+};
+
+struct Trace {
+    std::vector<Seen> seen;
+    std::vector<Millis> clockReadings;
+    std::vector<Millis> wakes;
+};
+
+// The two periodic timers: Timer1 every 100 ms, Timer2 every 500 ms.
+Trace plainTimers(const std::vector<Timed>& inputs, Millis until, unsigned seed)
+{
+    StampedServices w(seed);
+    MascotState s;
+    Form_Load(s, w);
+    auto next = inputs.begin();
+    for (std::int64_t tick = 1; tickDue(tick) <= until; ++tick) {
+        for (; next != inputs.end() && next->at < tickDue(tick); ++next) {
+            w.stamp = -(next - inputs.begin()) - 1;
+            next->input(s, w);
+        }
+        w.now = tickDue(tick);
+        w.stamp = tick;
+        Timer1_Timer(s, w);
+        if (tickDue(tick) % kClockPoll == 0)
+            Timer2_Timer(w);
+    }
+    return {std::move(w.seen), std::move(w.clockReadings), {}};
+}
+
+// One single-shot timer armed for TickSchedule::nextWake; an input catches
+// up on the ticks due first and arms the timer again.
+Trace tickless(const std::vector<Timed>& inputs, Millis until, unsigned seed)
+{
+    StampedServices w(seed);
+    MascotState s;
+    Form_Load(s, w);
+    TickSchedule schedule;
+    std::vector<Millis> wakes;
+    const auto tick = [&] {
+        // Stamped with the wake's time, so a tick run late shows as late.
+        w.stamp = w.now / kTimer1Period;
+        Timer1_Timer(s, w);
+    };
+    auto next = inputs.begin();
+    while (true) {
+        const Millis wake = schedule.nextWake(s);
+        if (next != inputs.end() && next->at < wake) {
+            w.now = next->at;
+            schedule.runDueTicks(next->at, s, tick);
+            w.stamp = -(next - inputs.begin()) - 1;
+            next->input(s, w);
+            ++next;
+            continue;
+        }
+        if (wake > until)
+            break;
+        wakes.push_back(wake);
+        w.now = wake;
+        schedule.runDueTicks(wake, s, tick);
+        Timer2_Timer(w);
+        schedule.clockRead(wake);
+    }
+    return {std::move(w.seen), std::move(w.clockReadings), std::move(wakes)};
+}
+
+std::vector<Timed> randomInputs(std::mt19937& g, Millis until)
+{
+    std::vector<Timed> inputs;
+    std::uniform_int_distribution<Millis> gap(1, 4000);
+    std::uniform_int_distribution<std::size_t> kind(0, std::size(kInputs) - 1);
+    std::uniform_int_distribution<int> burst(0, 3);
+    for (Millis t = gap(g); t < until; t += gap(g)) {
+        if (t % kTimer1Period == 0)
+            ++t;
+        // Sometimes several at once, as when the user picks again and again.
+        for (int n = burst(g) == 0 ? 3 : 1; n > 0; --n)
+            inputs.push_back({t, kInputs[kind(g)]});
+    }
+    return inputs;
+}
+
+void expectClockNeverStale(const std::vector<Millis>& readings, Millis until)
+{
+    ASSERT_FALSE(readings.empty());
+    EXPECT_LE(readings.front(), kClockPoll);
+    for (std::size_t i = 1; i < readings.size(); ++i)
+        ASSERT_LE(readings[i] - readings[i - 1], kClockPoll) << "reading " << i << " at " << readings[i];
+    EXPECT_GT(readings.back() + kClockPoll, until);
+}
+
+TEST(TickSchedule, SameAnimationOnTheSameTicksAsTwoPlainTimers)
+{
+    constexpr Millis kUntil = 120'000;
+    std::mt19937 g(19990813);
+    for (int run = 0; run < 20; ++run) {
+        const auto inputs = randomInputs(g, kUntil);
+        const unsigned seed = static_cast<unsigned>(g());
+        const Trace plain = plainTimers(inputs, kUntil, seed);
+        const Trace sleepy = tickless(inputs, kUntil, seed);
+        ASSERT_EQ(plain.seen, sleepy.seen) << "run " << run;
+        expectClockNeverStale(sleepy.clockReadings, kUntil);
+    }
+}
+
+TEST(TickSchedule, WakesStayOnTheGridOrShareOne)
+{
+    std::mt19937 g(20000101);
+    const Trace run = tickless(randomInputs(g, 60'000), 60'000, 1);
+    for (std::size_t i = 0; i < run.wakes.size(); ++i) {
+        // After the first frame every clock reading falls on a tick, so no
+        // two wakes come closer than one tick.
+        if (run.wakes[i] >= tickDue(1))
+            EXPECT_EQ(run.wakes[i] % kTimer1Period, 0) << "wake " << i << " at " << run.wakes[i];
+        if (i > 0)
+            EXPECT_GE(run.wakes[i] - run.wakes[i - 1], kTimer1Period) << "wake " << i;
+    }
+}
+
+// Idle, a 34-tick blink cycle wakes 5 times for the blink and 5 more for the
+// clock, whose sixth reading shares the blink's first wake: 10 instead of
+// the 34 + 7 of the plain timers.
+TEST(TickSchedule, IdleCycleWakesTenTimes)
+{
+    constexpr int kCycles = 17;
+    const Millis until = tickDue(1 + 34 * (kCycles + 1)) - 1;
+    const Trace run = tickless({}, until, 1);
+    std::vector<int> perCycle(kCycles + 1);
+    for (const Millis wake : run.wakes)
+        if (wake >= tickDue(1))
+            ++perCycle[static_cast<std::size_t>((wake - tickDue(1)) / tickDue(34))];
+    for (int c = 1; c <= kCycles; ++c)
+        EXPECT_EQ(perCycle[static_cast<std::size_t>(c)], 10) << "cycle " << c;
+    expectClockNeverStale(run.clockReadings, until);
+}
+
+TEST(TickSchedule, StarvedWakeRunsOnlyTheLatestTicksAndKeepsTheGrid)
+{
+    StampedServices w(1);
+    MascotState s;
+    gcomi_Click(s, w);
+    TickSchedule schedule;
+    int ticks = 0;
+    // Three and a half seconds late: the countdown is not raced through.
+    schedule.runDueTicks(3550, s, [&] {
+        ++ticks;
+        Timer1_Timer(s, w);
+    });
+    EXPECT_EQ(ticks, kMostTicksCaughtUp);
+    EXPECT_EQ(schedule.nextTick(), 36);
+    schedule.clockRead(3550);
+    EXPECT_EQ(schedule.nextWake(s), tickDue(36));
+}
+
+TEST(TickSchedule, QuietTicksAreCountedUpOnTheWayToAnInput)
+{
+    StampedServices w(1);
+    MascotState s;
+    TickSchedule schedule;
+    int ticks = 0;
+    const auto tick = [&] {
+        ++ticks;
+        Timer1_Timer(s, w);
+    };
+    schedule.runDueTicks(tickDue(1), s, tick); // count 0: eyes open
+    ASSERT_EQ(s.count, 1);
+    EXPECT_EQ(schedule.nextWake(s), kClockPoll); // nothing read the clock yet
+    schedule.clockRead(tickDue(1));
+    EXPECT_EQ(schedule.nextWake(s), tickDue(6));
+    // A click at 1.25 s finds the count twelve ticks on, none of them run.
+    schedule.runDueTicks(1250, s, tick);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(s.count, 12);
+    EXPECT_EQ(schedule.nextTick(), 13);
+}
+
+} // namespace
+} // namespace fumori
