@@ -88,7 +88,7 @@ Form1::Form1(const FrameStore& frames, QWidget* parent)
                                 proportionalGothicFont(kSpeechPoints, true), this)),
       m_image6(new Hotspot(QStringLiteral("Image6"), twipsRect(480, 1560, 975, 375), this)),
       m_gfumori(new QMenu(QStringLiteral("ﾌﾓﾘ"), this)),
-      m_timers(new FormTimers([this] { Timer1_Timer(); }, [this] { Timer2_Timer(); }, this)),
+      m_timers(new FormTimers(m_state, [this] { Timer1_Timer(); }, [this] { Timer2_Timer(); }, this)),
       m_services([this](Frame f) { showPicture(f); }, {m_label1, m_label2, m_label3}),
       m_dragStyle(dragStyleFor(QGuiApplication::platformName().toStdString()))
 {
@@ -192,17 +192,24 @@ void Form1::Form_Mouseup(Qt::MouseButton button, QPointF pointer)
 void Form1::Timer1_Timer() { fumori::Timer1_Timer(m_state, m_services); }
 void Form1::Timer2_Timer() { fumori::Timer2_Timer(m_services); }
 
+void Form1::betweenTicks(const std::function<void()>& handler)
+{
+    m_timers->catchUp();
+    handler();
+    m_timers->rearm();
+}
+
 void Form1::Image6_Click()
 {
     // Only the picture changes: the sequence's next frame replaces it.
-    m_services.showFrame(Image5);
+    betweenTicks([this] { m_services.showFrame(Image5); });
 }
 
-void Form1::gscan_Click() { fumori::gscan_Click(m_state, m_services); }
-void Form1::gJAF_Click() { fumori::gJAF_Click(m_state, m_services); }
-void Form1::gCHR_Click() { fumori::gCHR_Click(m_state, m_services); }
-void Form1::gWF_Click() { fumori::gWF_Click(m_state, m_services); }
-void Form1::gcomi_Click() { fumori::gcomi_Click(m_state, m_services); }
+void Form1::gscan_Click() { betweenTicks([this] { fumori::gscan_Click(m_state, m_services); }); }
+void Form1::gJAF_Click() { betweenTicks([this] { fumori::gJAF_Click(m_state, m_services); }); }
+void Form1::gCHR_Click() { betweenTicks([this] { fumori::gCHR_Click(m_state, m_services); }); }
+void Form1::gWF_Click() { betweenTicks([this] { fumori::gWF_Click(m_state, m_services); }); }
+void Form1::gcomi_Click() { betweenTicks([this] { fumori::gcomi_Click(m_state, m_services); }); }
 
 void Form1::ginfo_Click()
 {

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QMenu;
 
 namespace fumori {
@@ -34,6 +36,10 @@ public:
     Frame currentFrame() const { return m_frame; }
     const MascotState& state() const { return m_state; }
 
+    // For tests that run the window on clocks of their own.
+    FormTimers& timers() { return *m_timers; }
+    QtWindowServices& services() { return m_services; }
+
     // The event handlers, named after their control and event.
     void Timer1_Timer();
     void Timer2_Timer();
@@ -53,6 +59,9 @@ protected:
 
 private:
     void showPicture(Frame f);
+    // Runs a handler that changes the state between ticks, so the timers
+    // first catch up and then sleep for the state it leaves.
+    void betweenTicks(const std::function<void()>& handler);
     void buildMenu();
     void Form_MouseDown(Qt::MouseButton button, QPointF pointer, QPointF globalPointer);
     void Form_Mouseup(Qt::MouseButton button, QPointF pointer);

@@ -1,42 +1,68 @@
 #include "FormTimers.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace fumori {
 
-namespace {
-
-constexpr std::chrono::milliseconds kTimer1Interval{100}; // one animation tick
-constexpr std::chrono::milliseconds kTimer2Interval{500}; // the clock is never more than half a second late
-
-} // namespace
-
-FormTimers::FormTimers(std::function<void()> timer1, std::function<void()> timer2, QObject* parent)
-    : QObject(parent)
+FormTimers::FormTimers(MascotState& state, std::function<void()> timer1, std::function<void()> timer2,
+                       QObject* parent)
+    : QObject(parent),
+      m_state(state),
+      m_timer1(std::move(timer1)),
+      m_timer2(std::move(timer2)),
+      m_clock([this] { return m_monotonic.elapsed(); })
 {
-    m_timer1.setObjectName(QStringLiteral("Timer1"));
-    m_timer1.setInterval(kTimer1Interval);
-    connect(&m_timer1, &QTimer::timeout, this, std::move(timer1));
-    m_timer2.setObjectName(QStringLiteral("Timer2"));
-    m_timer2.setInterval(kTimer2Interval);
-    connect(&m_timer2, &QTimer::timeout, this, std::move(timer2));
+    setObjectName(QStringLiteral("FormTimers"));
+    m_monotonic.start();
+    m_wake.setObjectName(QStringLiteral("Wake"));
+    m_wake.setSingleShot(true);
+    // A coarse timer may fire 5 % early or late: seconds off Timer1's grid
+    // for a long sleep.
+    m_wake.setTimerType(Qt::PreciseTimer);
+    connect(&m_wake, &QTimer::timeout, this, &FormTimers::wake);
 }
 
 void FormTimers::start()
 {
-    m_timer1.start();
-    m_timer2.start();
+    m_schedule = TickSchedule();
+    m_start = m_clock();
+    m_active = true;
+    rearm();
 }
 
 void FormTimers::stop()
 {
-    m_timer1.stop();
-    m_timer2.stop();
+    m_active = false;
+    m_wake.stop();
 }
 
-bool FormTimers::isActive() const
+void FormTimers::catchUp()
 {
-    return m_timer1.isActive() || m_timer2.isActive();
+    if (m_active)
+        m_schedule.runDueTicks(now(), m_state, m_timer1);
+}
+
+void FormTimers::rearm()
+{
+    if (!m_active)
+        return;
+    const Millis wait = std::max<Millis>(0, nextWake() - now());
+    m_wake.start(std::chrono::milliseconds(wait));
+}
+
+void FormTimers::wake()
+{
+    if (!m_active)
+        return;
+    const Millis at = now();
+    m_schedule.runDueTicks(at, m_state, m_timer1);
+    // A tick may have ended the program.
+    if (!m_active)
+        return;
+    m_timer2();
+    m_schedule.clockRead(at);
+    rearm();
 }
 
 } // namespace fumori

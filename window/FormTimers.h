@@ -1,5 +1,9 @@
 #pragma once
 
+#include "MascotState.h"
+#include "TickSchedule.h"
+
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -7,23 +11,58 @@
 
 namespace fumori {
 
-// The mascot window's two timers and nothing else: Timer1 drives the
-// animation, Timer2 the clock. Ticks keep arriving while a menu or a modal
-// dialog runs its own loop, so the mascot stays alive behind them.
+// What the mascot window's Timer1 (100 ms) and Timer2 (500 ms) did, with one
+// single-shot timer: it wakes only for a tick that shows something, or to
+// read the clock again, and counts up the quiet ticks in between at once.
+// Each wake also reads the clock, so the two timers' wakes fall together.
+// An idle mascot wakes 10 times in 3.4 s instead of 41.
+//
+// Ticks keep arriving while a menu or a modal dialog runs its own loop, so
+// the mascot stays alive behind them.
 class FormTimers : public QObject {
     Q_OBJECT
 
 public:
-    FormTimers(std::function<void()> timer1, std::function<void()> timer2, QObject* parent);
+    // timer1 runs one Timer1 tick on state; timer2 reads the clock into the
+    // texts. state must outlive the timers.
+    FormTimers(MascotState& state, std::function<void()> timer1, std::function<void()> timer2,
+               QObject* parent);
 
+    // Milliseconds on a monotonic clock; a test may set its own before start().
+    using Clock = std::function<Millis()>;
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+
+    // Tick 1 is due 100 ms from here, the first clock reading 500 ms.
     void start();
     void stop();
-    bool isActive() const;
+    bool isActive() const { return m_active; }
+
+    // Around a handler that changes the state outside the ticks (a command,
+    // the hotspot): before it, the ticks due so far; after it, the timer
+    // armed for the state it left.
+    void catchUp();
+    void rearm();
+
+    // What the single-shot timer runs: the ticks due, the clock, the next
+    // wake armed. Public for tests that move a clock of their own.
+    void wake();
+
+    // When the next wake is due, in ms since start().
+    Millis nextWake() const { return m_schedule.nextWake(m_state); }
 
 private:
-    // Children, so that they are found by name and die with the window.
-    QTimer m_timer1{this};
-    QTimer m_timer2{this};
+    Millis now() const { return m_clock() - m_start; }
+
+    MascotState& m_state;
+    std::function<void()> m_timer1;
+    std::function<void()> m_timer2;
+    TickSchedule m_schedule;
+    QElapsedTimer m_monotonic;
+    Clock m_clock;
+    Millis m_start = 0;
+    bool m_active = false;
+    // A child, so that it is found by name and dies with the window.
+    QTimer m_wake{this};
 };
 
 } // namespace fumori

@@ -3,9 +3,6 @@
 #include "CaptionLabel.h"
 #include "Random.h"
 
-#include <QDate>
-#include <QTime>
-
 #include <chrono>
 
 namespace fumori {
@@ -45,13 +42,13 @@ float QtWindowServices::randomNext()
 
 CivilDate QtWindowServices::today()
 {
-    const QDate d = QDate::currentDate();
+    const QDate d = m_wallClock().date();
     return {d.year(), d.month(), d.day()};
 }
 
 TimeOfDay QtWindowServices::timeOfDay()
 {
-    const QTime t = QTime::currentTime();
+    const QTime t = m_wallClock().time();
     return {t.hour(), t.minute(), t.second()};
 }
 

@@ -2,6 +2,8 @@
 
 #include "WindowServices.h"
 
+#include <QDateTime>
+
 #include <array>
 #include <functional>
 #include <random>
@@ -26,12 +28,18 @@ public:
     CivilDate today() override;
     TimeOfDay timeOfDay() override;
 
+    // Where the date and the time of day come from; a test may set a clock
+    // of its own, which may jump anywhere.
+    using WallClock = std::function<QDateTime()>;
+    void setWallClock(WallClock clock) { m_wallClock = std::move(clock); }
+
 private:
     CaptionLabel& label(Label which) const;
 
     std::function<void(Frame)> m_showPicture;
     std::array<CaptionLabel*, 3> m_labels;
     std::mt19937 m_generator;
+    WallClock m_wallClock = &QDateTime::currentDateTime;
 };
 
 } // namespace fumori

@@ -2,6 +2,7 @@
 
 #include "Announcements.h"
 #include "CaptionLabel.h"
+#include "FormTimers.h"
 #include "FrameStore.h"
 #include "Hotspot.h"
 #include "Pverinfo.h"
@@ -164,12 +165,17 @@ private slots:
         QCOMPARE(form.state().mode, Mode::idle);
         QCOMPARE(form.state().count, 0);
 
-        QCOMPARE(timer(form, "Timer1")->interval(), 100);
-        QCOMPARE(timer(form, "Timer2")->interval(), 500);
-        QVERIFY(!timer(form, "Timer1")->isActive());
+        // One single-shot timer stands for Timer1 and Timer2: tick 1 is due
+        // at 100 ms, and that wake reads the clock too.
+        QTimer* wake = timer(form, "Wake");
+        QVERIFY(wake);
+        QVERIFY(!form.timers().isActive());
         form.startTimers();
-        QVERIFY(timer(form, "Timer1")->isActive());
-        QVERIFY(timer(form, "Timer2")->isActive());
+        QVERIFY(form.timers().isActive());
+        QVERIFY(wake->isActive());
+        QVERIFY(wake->isSingleShot());
+        QCOMPARE(wake->timerType(), Qt::PreciseTimer);
+        QCOMPARE(form.timers().nextWake(), 100);
     }
 
     void pictureIsPaintedUnscaled_data()
@@ -624,8 +630,8 @@ private slots:
         QEventLoop loop;
         QTimer::singleShot(0, &form, [&] { chooseFromMenu(form, QStringLiteral("gend")); });
         QCOMPARE(loop.exec(), 0);
-        QVERIFY(!timer(form, "Timer1")->isActive());
-        QVERIFY(!timer(form, "Timer2")->isActive());
+        QVERIFY(!form.timers().isActive());
+        QVERIFY(!timer(form, "Wake")->isActive());
     }
 };
 
