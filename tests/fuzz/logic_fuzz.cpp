@@ -14,6 +14,7 @@
 #include "Random.h"
 #include "Sequencer.h"
 #include "Startup.h"
+#include "TickSchedule.h"
 
 #include <array>
 #include <bit>
@@ -405,8 +406,37 @@ float drawFrom(std::uint32_t bits) { return std::bit_cast<float>(bits % 0x3F8000
 
 enum Op : std::uint8_t {
     opTimer1, opTimer2, opGscan, opGcomi, opGJAF, opGWF, opGCHR, opHotspot, opPress, opRelease,
-    opDraw, opSetClock, opEdgeClock, opAdvanceClock, opFastForward, opManyTicks, opCount
+    opDraw, opSetClock, opEdgeClock, opAdvanceClock, opFastForward, opManyTicks, opWake, opCount
 };
+
+// One wake of the window's single timer, at the time it asked for (a little
+// late) or after an arbitrary gap, a starved machine's included.
+void wake(Input& in, Millis& now, TickSchedule& schedule, MascotState& s, CheckingServices& w, Expectation& e)
+{
+    const std::uint8_t how = in.byte();
+    const Millis asked = schedule.nextWake(s);
+    require(asked > now, "the schedule asked for a wake in the past", s);
+    const bool onTime = how % 2 == 0;
+    now = onTime ? asked + how % 16 : now + in.u16() % 4000;
+    const std::int64_t firstDue = schedule.nextTick();
+    int ran = 0;
+    schedule.runDueTicks(now, s, [&] {
+        // Woken when it asked, the window shows each frame in the period
+        // its tick falls due, not one later.
+        require(!onTime || schedule.nextTick() == now / kTimer1Period, "a frame shown a tick late", s);
+        timer1(s, w, e);
+        checkState(s, e);
+        ++ran;
+    });
+    // Every tick due by now has run or been counted up, none ahead of time.
+    require(schedule.nextTick() >= firstDue && schedule.nextTick() == now / kTimer1Period + 1 &&
+                ran <= kMostTicksCaughtUp,
+            "wake left ticks due, ran ticks ahead or ran too many", s);
+    timer2(w);
+    schedule.clockRead(now);
+    const Millis next = schedule.nextWake(s);
+    require(next > now && next <= now + kClockPoll, "next wake not within the clock's half second", s);
+}
 
 void run(Input in)
 {
@@ -418,6 +448,8 @@ void run(Input in)
     // the last press (none before any press) takes it, through the one
     // conversion to twips and back.
     int pressedOffX = 0, pressedOffY = 0;
+    TickSchedule schedule;
+    Millis now = 0;
     while (!in.empty()) {
         const auto op = static_cast<Op>(in.byte() % opCount);
         switch (op) {
@@ -468,6 +500,7 @@ void run(Input in)
                 checkState(s, e);
             }
             break;
+        case opWake: wake(in, now, schedule, s, w, e); break;
         case opCount: break;
         }
         checkState(s, e);
