@@ -7,6 +7,7 @@
 #include "QuietTicks.h"
 #include "Random.h"
 #include "Sequencer.h"
+#include "TickSchedule.h"
 
 #include <benchmark/benchmark.h>
 
@@ -85,6 +86,28 @@ void BM_QuietTicksAhead(benchmark::State& st)
     }
 }
 
+// A whole idle blink cycle (3.4 s) as the window lives it: woken only when
+// the schedule asks, with the quiet ticks counted up in one go.
+void BM_Schedule_IdleCycle(benchmark::State& st)
+{
+    NullServices w;
+    MascotState s;
+    TickSchedule schedule;
+    const auto tick = [&] { Timer1_Timer(s, w); };
+    int wakes = 0;
+    for (auto _ : st) {
+        const std::int64_t cycleEnd = schedule.nextTick() + kBlinkHalfOpen + 1;
+        while (schedule.nextTick() < cycleEnd) {
+            const Millis now = schedule.nextWake(s);
+            schedule.runDueTicks(now, s, tick);
+            Timer2_Timer(w);
+            schedule.clockRead(now);
+            ++wakes;
+        }
+    }
+    st.counters["wakes"] = benchmark::Counter(wakes, benchmark::Counter::kAvgIterations);
+}
+
 // The commands run once per menu choice, not per tick; here for scale.
 void runCommand(benchmark::State& st, void (*command)(MascotState&, WindowServices&))
 {
@@ -107,6 +130,7 @@ BENCHMARK(BM_Timer1_CountdownOpening);
 BENCHMARK(BM_Timer1_CountdownSpeaking);
 BENCHMARK(BM_Timer2);
 BENCHMARK(BM_QuietTicksAhead);
+BENCHMARK(BM_Schedule_IdleCycle);
 BENCHMARK(BM_gcomi_Click);
 BENCHMARK(BM_gscan_Click);
 
