@@ -133,8 +133,9 @@ void Form1::showPicture(Frame f)
 {
     if (f == m_frame)
         return;
+    // Only where the pictures differ; the texts outside it stay as painted.
+    update(m_frames.changedArea(m_frame, f));
     m_frame = f;
-    update();
 }
 
 void Form1::paintEvent(QPaintEvent*)

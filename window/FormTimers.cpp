@@ -47,8 +47,8 @@ void FormTimers::rearm()
 {
     if (!m_active)
         return;
-    const Millis wait = std::max<Millis>(0, nextWake() - now());
-    m_wake.start(std::chrono::milliseconds(wait));
+    m_armedWake = m_schedule.nextWake(m_state);
+    m_wake.start(std::chrono::milliseconds(std::max<Millis>(0, m_armedWake - now())));
 }
 
 void FormTimers::wake()

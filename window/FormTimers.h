@@ -47,8 +47,9 @@ public:
     // wake armed. Public for tests that move a clock of their own.
     void wake();
 
-    // When the next wake is due, in ms since start().
-    Millis nextWake() const { return m_schedule.nextWake(m_state); }
+    // When the timer is armed to wake, in ms since start(); tests with a
+    // clock of their own wake the timers then.
+    Millis armedWake() const { return m_armedWake; }
 
 private:
     Millis now() const { return m_clock() - m_start; }
@@ -60,6 +61,7 @@ private:
     QElapsedTimer m_monotonic;
     Clock m_clock;
     Millis m_start = 0;
+    Millis m_armedWake = 0;
     bool m_active = false;
     // A child, so that it is found by name and dies with the window.
     QTimer m_wake{this};

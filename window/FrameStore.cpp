@@ -4,6 +4,8 @@
 
 #include <QImageReader>
 
+#include <algorithm>
+
 namespace fumori {
 
 FrameStore FrameStore::load(const QString& folder)
@@ -33,6 +35,41 @@ FrameStore FrameStore::load(const QString& folder)
 const QPixmap& FrameStore::picture(Frame f) const
 {
     return m_pictures.at(static_cast<std::size_t>(frameSlot(f)));
+}
+
+namespace {
+
+QRect differingPixels(const QImage& a, const QImage& b)
+{
+    Q_ASSERT(a.size() == b.size() && a.depth() == 32 && b.depth() == 32);
+    int top = a.height(), bottom = -1, left = a.width(), right = -1;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* rowA = reinterpret_cast<const quint32*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const quint32*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if (rowA[x] == rowB[x])
+                continue;
+            top = std::min(top, y);
+            bottom = y;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
+QRect FrameStore::changedArea(Frame from, Frame to) const
+{
+    const auto a = static_cast<std::size_t>(frameSlot(from));
+    const auto b = static_cast<std::size_t>(frameSlot(to));
+    std::optional<QRect>& known = m_changed.at(std::min(a, b)).at(std::max(a, b));
+    if (!known) {
+        const auto rgb = [](const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_RGB32); };
+        known = differingPixels(rgb(m_pictures.at(a)), rgb(m_pictures.at(b)));
+    }
+    return *known;
 }
 
 } // namespace fumori

@@ -3,9 +3,11 @@
 #include "Frame.h"
 
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 namespace fumori {
@@ -27,10 +29,18 @@ public:
 
     const QPixmap& picture(Frame f) const;
 
+    // The smallest rectangle outside which the two pictures are the same
+    // (empty for the same picture), so that a frame change repaints only
+    // the eyes or the mouth. Found on first use and kept.
+    QRect changedArea(Frame from, Frame to) const;
+
 private:
     FrameStore() = default;
 
-    std::array<QPixmap, kAllFrames.size()> m_pictures;
+    static constexpr std::size_t kFrames = kAllFrames.size();
+
+    std::array<QPixmap, kFrames> m_pictures;
+    mutable std::array<std::array<std::optional<QRect>, kFrames>, kFrames> m_changed;
 };
 
 } // namespace fumori

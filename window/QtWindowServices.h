@@ -33,6 +33,9 @@ public:
     using WallClock = std::function<QDateTime()>;
     void setWallClock(WallClock clock) { m_wallClock = std::move(clock); }
 
+    // For tests: the same draws in two windows.
+    void reseed(std::uint32_t seed) { m_generator.seed(seed); }
+
 private:
     CaptionLabel& label(Label which) const;
 

@@ -175,7 +175,7 @@ private slots:
         QVERIFY(wake->isActive());
         QVERIFY(wake->isSingleShot());
         QCOMPARE(wake->timerType(), Qt::PreciseTimer);
-        QCOMPARE(form.timers().nextWake(), 100);
+        QCOMPARE(form.timers().armedWake(), 100);
     }
 
     void pictureIsPaintedUnscaled_data()

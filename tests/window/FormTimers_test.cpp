@@ -1,0 +1,180 @@
+// The window's one sleeping timer, run on a clock of the test's own, against
+// the same window ticked by hand every 100 ms with the clock read every
+// 500 ms: what the user sees on every tick is the same, and the clock texts
+// are never more than half a second old, whatever the system clock does.
+
+#include "CaptionLabel.h"
+#include "Form1.h"
+#include "FormTimers.h"
+#include "FrameStore.h"
+#include "TestClocks.h"
+
+#include <QTest>
+
+#include <optional>
+#include <random>
+
+using namespace fumori;
+using fumori::test::TestClocks;
+
+namespace {
+
+QString text(const Form1& form, const char* label)
+{
+    return form.findChild<CaptionLabel*>(QString::fromLatin1(label))->text();
+}
+
+// What a user sees of the animation at one moment.
+struct Look {
+    Frame frame;
+    QPoint speechAt;
+    QString speech;
+    bool operator==(const Look&) const = default;
+};
+
+Look look(const Form1& form)
+{
+    const auto* speech = form.findChild<CaptionLabel*>(QStringLiteral("Label3"));
+    return {form.currentFrame(), speech->pos(), speech->text()};
+}
+
+char* lookText(const Look& l)
+{
+    return qstrdup(qPrintable(QStringLiteral("%1 speech at %2 \"%3\"")
+                                  .arg(QString::fromStdString(frameName(l.frame)))
+                                  .arg(l.speechAt.x())
+                                  .arg(l.speech)));
+}
+
+using Handler = void (Form1::*)();
+const Handler kInputs[] = {&Form1::gscan_Click, &Form1::gcomi_Click, &Form1::gJAF_Click,
+                           &Form1::gWF_Click,   &Form1::gCHR_Click,  &Form1::Image6_Click};
+
+// The clock texts a reading gives.
+QString clockTextAt(const QDateTime& t) { return t.time().toString(QStringLiteral("H:mm")); }
+QString dateTextAt(const QDateTime& t) { return t.date().toString(QStringLiteral("M月d日")); }
+
+} // namespace
+
+class FormTimersTest : public QObject {
+    Q_OBJECT
+
+    std::optional<FrameStore> m_frames;
+
+private slots:
+    void initTestCase() { m_frames = FrameStore::load(); }
+
+    void showsWhatPlainTicksShowOnEveryTick()
+    {
+        constexpr std::int64_t kTicks = 1200; // two minutes
+        std::mt19937 g(19990720);
+        Form1 plain(*m_frames);
+        Form1 sleepy(*m_frames);
+        plain.services().reseed(7);
+        sleepy.services().reseed(7);
+        TestClocks plainClock;
+        TestClocks clocks;
+        // Midnight on the way: the date and the countdowns change too.
+        plainClock.wall = clocks.wall = QDateTime(QDate(1999, 8, 12), QTime(23, 59, 20));
+        plainClock.attach(plain);
+        clocks.attach(sleepy);
+        sleepy.startTimers();
+
+        std::uniform_int_distribution<int> between(1, 99);
+        std::uniform_int_distribution<std::size_t> pick(0, std::size(kInputs) - 1);
+        std::uniform_int_distribution<int> chance(0, 39);
+        int inputs = 0;
+        for (std::int64_t tick = 1; tick <= kTicks; ++tick) {
+            // Now and then a click or a menu choice lands between two ticks.
+            if (chance(g) == 0) {
+                const Millis at = tickDue(tick - 1) + between(g);
+                const Handler input = kInputs[pick(g)];
+                clocks.runUntil(sleepy, at);
+                (sleepy.*input)();
+                (plain.*input)();
+                ++inputs;
+            }
+            clocks.runUntil(sleepy, tickDue(tick));
+            plainClock.now = tickDue(tick);
+            plain.Timer1_Timer();
+            if (tickDue(tick) % kClockPoll == 0)
+                plain.Timer2_Timer();
+
+            const Look want = look(plain);
+            const Look got = look(sleepy);
+            if (!(got == want))
+                QFAIL(qPrintable(QStringLiteral("tick %1: %2, not %3").arg(tick).arg(lookText(got), lookText(want))));
+            // The texts read the clock at most half a second ago; a plain
+            // window's may be as old, but at other moments.
+            const QString time = text(sleepy, "Label2");
+            const QString date = text(sleepy, "Label1");
+            const QDateTime wallNow = clocks.wall.addMSecs(clocks.now);
+            const QDateTime halfASecondAgo = wallNow.addMSecs(-kClockPoll);
+            QVERIFY2(time == clockTextAt(wallNow) || time == clockTextAt(halfASecondAgo),
+                     qPrintable(QStringLiteral("tick %1: %2").arg(tick).arg(time)));
+            QVERIFY2(date.startsWith(dateTextAt(wallNow)) || date.startsWith(dateTextAt(halfASecondAgo)),
+                     qPrintable(QStringLiteral("tick %1: %2").arg(tick).arg(date)));
+        }
+        QVERIFY(inputs > 10);
+    }
+
+    void clockFaultsShowOnTheNextClockReading_data()
+    {
+        QTest::addColumn<QDateTime>("setTo");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        const auto at = [](int y, int mo, int d, int h, int mi) { return QDateTime(QDate(y, mo, d), QTime(h, mi, 30)); };
+        QTest::newRow("a minute back") << at(1999, 8, 13, 9, 58) << "8月13日（金）" << "9:58";
+        QTest::newRow("a day back, a digit more") << at(1999, 8, 12, 23, 59) << "8月12日（木）" << "23:59";
+        QTest::newRow("years on") << at(2038, 1, 19, 3, 14) << "1月19日（火）" << "3:14";
+        QTest::newRow("a dead battery") << at(1980, 1, 1, 0, 0) << "1月1日（火）" << "0:00";
+        QTest::newRow("another century") << at(2100, 3, 1, 12, 0) << "3月1日（月）" << "12:00";
+    }
+
+    void clockFaultsShowOnTheNextClockReading()
+    {
+        QFETCH(QDateTime, setTo);
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        Form1 form(*m_frames);
+        TestClocks clocks;
+        clocks.attach(form);
+        form.startTimers();
+        // Deep in the idle cycle's quiet ticks, where the animation sleeps
+        // for seconds.
+        clocks.runUntil(form, 1250);
+        QCOMPARE(text(form, "Label1"), QStringLiteral("8月13日（金）"));
+        QCOMPARE(text(form, "Label2"), QStringLiteral("9:59"));
+
+        clocks.setWall(setTo);
+        clocks.runUntil(form, 1250 + kClockPoll);
+        QCOMPARE(text(form, "Label1"), date);
+        QCOMPARE(text(form, "Label2"), time);
+        // And the countdown counts from the day the clock now reads.
+        form.gcomi_Click();
+        const QString days = QString::number(QDate(setTo.date()).daysTo(QDate(1999, 8, 13)));
+        QVERIFY2(text(form, "Label3").contains(QStringLiteral("後、") + days + QStringLiteral("日です")),
+                 qPrintable(text(form, "Label3")));
+    }
+
+    void anIdleMinuteWakesFewTimes()
+    {
+        Form1 form(*m_frames);
+        TestClocks clocks;
+        clocks.attach(form);
+        form.startTimers();
+        int wakes = 0;
+        for (Millis next = form.timers().armedWake(); next <= 60'000; next = form.timers().armedWake()) {
+            clocks.now = next;
+            form.timers().wake();
+            ++wakes;
+        }
+        // 10 in every 34 ticks (5 blink frames, 5 clock readings) instead of
+        // the two timers' 720.
+        QVERIFY2(wakes <= 600 / 34 * 10 + 10, qPrintable(QString::number(wakes)));
+        QCOMPARE(form.state().mode, Mode::idle);
+    }
+};
+
+QTEST_MAIN(FormTimersTest)
+#include "FormTimers_test.moc"

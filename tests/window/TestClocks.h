@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Form1.h"
+#include "FormTimers.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+namespace fumori::test {
+
+// Both of the window's clocks under the test's hand: the monotonic one its
+// timers sleep on, and the wall clock its texts read, which runs along with
+// it from `wall` unless the test sets it elsewhere.
+struct TestClocks {
+    Millis now = 0;
+    QDateTime wall = QDateTime(QDate(1999, 8, 13), QTime(9, 59, 58));
+
+    // The system clock is set: from now on it reads `reading` onwards.
+    void setWall(const QDateTime& reading) { wall = reading.addMSecs(-now); }
+
+    void attach(Form1& form)
+    {
+        form.timers().setClock([this] { return now; });
+        form.services().setWallClock([this] { return wall.addMSecs(now); });
+    }
+
+    // Every wake the window would have had up to t, at its own time.
+    void runUntil(Form1& form, Millis t)
+    {
+        for (Millis next = form.timers().armedWake(); next <= t; next = form.timers().armedWake()) {
+            now = next;
+            form.timers().wake();
+        }
+        now = t;
+    }
+};
+
+// Widget updates are posted events; delivering them paints at once.
+inline void flushPaints()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+} // namespace fumori::test
