@@ -39,8 +39,8 @@ run)
     ;;
 test)
     install_missing "${run_packages[@]}" "${test_packages[@]}"
-    # the plain build, then the same tests under the sanitizers
-    for preset in test; do
+    # the plain build, the same tests under the sanitizers, a short fuzzing run
+    for preset in test asan fuzz; do
         echo "== $preset"
         build "$preset"
         ctest --preset "$preset"
