@@ -1,0 +1,182 @@
+#!/bin/bash
+# A few hundred random actions on the real program, as an impatient user
+# would: right clicks, menu choices by keyboard, Escape on an open menu, drags
+# of every size and off the screen's edge, clicks on the hotspot, the version
+# dialog closed by OK and by a close request, bursts of repeats. Afterwards
+# she must still be there, 129 x 129, blinking, with her memory settled, and
+# end cleanly from her own menu (where a sanitizer has its say).
+# Usage: soak.sh FUMORI OUT_DIR WM_DELETE [SEED [ACTIONS [SECONDS]]]
+. "$(dirname "$0")/../e2e/lib.sh"
+e2e_setup soak "$1" "$2"
+wm_delete=$3
+seed=${4:-19990813}
+actions=${5:-400}
+seconds=${6:-80}
+echo "soak: seed $seed, $actions actions within $seconds s"
+RANDOM=$seed
+
+sanitized=0
+if ldd "$fumori" 2>/dev/null | grep -q 'libasan\|libubsan' || nm -D "$fumori" 2>/dev/null | grep -q __asan_init; then
+    sanitized=1
+fi
+
+e2e_start_x
+e2e_start_fumori
+screen_w=1024
+screen_h=768
+
+rss_kb() { awk '/^VmRSS/ { print $2 }' /proc/"$fumori_pid"/status; }
+alive() { kill -0 "$fumori_pid" 2>/dev/null || { cat "$shots/fumori.stderr" >&2; fail "fumori died after $done_actions actions"; }; }
+geometry() { xdotool getwindowgeometry "$window" 2>/dev/null | awk '/Geometry/ { print $2 }'; }
+position() { xdotool getwindowgeometry "$window" 2>/dev/null | awk '/Position/ { print $2 }'; }
+rand() { echo $((RANDOM % $1)); }
+nap() { sleep "$(printf '0.%02d' $((RANDOM % $1 + 1)))"; } # up to $1 hundredths of a second
+
+dialogs() { xdotool search --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' 2>/dev/null || true; }
+
+# Closes whatever dialog is up, one way or the other.
+close_dialogs() {
+    local d
+    for _ in $(seq 30); do
+        if [ -n "$(dialogs)" ]; then break; fi
+        sleep 0.05
+    done
+    for d in $(dialogs); do
+        if [ "$(rand 2)" -eq 0 ]; then
+            xdotool key Return         # OK has the focus
+            closed_by_ok=$((closed_by_ok + 1))
+        else
+            "$wm_delete" "$d"          # what a close box sends
+            closed_by_request=$((closed_by_request + 1))
+        fi
+    done
+    for _ in $(seq 40); do
+        if [ -z "$(dialogs)" ]; then return; fi
+        sleep 0.05
+    done
+    fail "the version dialog did not close"
+}
+
+# Down presses from the top of the menu to each item, 終了 left out.
+items=(1 2 3 4 5 6)
+menu() {
+    xdotool mousemove --window "$window" $(($(rand 129))) $(($(rand 129))) click 3
+    sleep 0.25
+    case $(rand 4) in
+    0) xdotool key Escape ;;
+    *)
+        local downs=${items[$(rand ${#items[@]})]}
+        xdotool key --delay 20 $(printf 'Down %.0s' $(seq "$downs")) Return
+        if [ "$downs" -eq 6 ]; then
+            sleep 0.2
+            close_dialogs
+        fi
+        ;;
+    esac
+}
+
+drag() {
+    local px py tx ty
+    px=$(rand 129); py=$(rand 129)
+    case $(rand 4) in
+    0) tx=0; ty=$(rand $screen_h) ;;                       # to the left edge
+    1) tx=$((screen_w - 1)); ty=$((screen_h - 1)) ;;        # to the far corner
+    2) tx=$(rand $screen_w); ty=$(rand $screen_h) ;;        # anywhere
+    *) tx=-1 ;;                                             # a twitch, down to none
+    esac
+    xdotool mousemove --window "$window" "$px" "$py" mousedown 1
+    if [ "$tx" -lt 0 ]; then
+        xdotool mousemove_relative -- $(($(rand 7) - 3)) $(($(rand 7) - 3))
+    else
+        xdotool mousemove "$tx" "$ty"
+    fi
+    xdotool mouseup 1
+}
+
+hotspot() { xdotool mousemove --window "$window" $((32 + $(rand 66))) $((104 + $(rand 25))) click 1; }
+
+# Bursts: the same thing again and again without waiting.
+burst() {
+    case $(rand 3) in
+    0) for _ in 1 2 3 4; do hotspot; done ;;
+    1) xdotool mousemove --window "$window" 60 30 click 3 click 3 key Escape key Escape ;;
+    *) for _ in 1 2 3; do menu; done ;;
+    esac
+}
+
+# A user cannot lose her: a window mostly off the screen is put back, as a
+# window manager would.
+keep_on_screen() {
+    local at x y
+    at=$(position); x=${at%,*}; y=${at#*,}
+    if [ "$x" -lt -100 ] || [ "$y" -lt -100 ] || [ "$x" -gt $((screen_w - 30)) ] || [ "$y" -gt $((screen_h - 30)) ]; then
+        xdotool windowmove "$window" $(rand $((screen_w - 129))) $(rand $((screen_h - 129)))
+    fi
+}
+
+check() {
+    alive
+    [ "$(geometry)" = 129x129 ] || fail "after $done_actions actions the window is $(geometry), not 129x129"
+}
+
+start_s=$(date +%s)
+done_actions=0
+closed_by_ok=0
+closed_by_request=0
+rss_half=
+while [ "$done_actions" -lt "$actions" ] && [ $(($(date +%s) - start_s)) -lt "$seconds" ]; do
+    case $(rand 10) in
+    0 | 1 | 2) menu ;;
+    3 | 4 | 5) drag ;;
+    6 | 7) hotspot ;;
+    8) burst ;;
+    *) nap 30 ;;
+    esac
+    nap 10
+    done_actions=$((done_actions + 1))
+    if [ -n "$(dialogs)" ]; then close_dialogs; fi
+    keep_on_screen
+    if [ $((done_actions % 10)) -eq 0 ]; then check; fi
+    # The second half begins at half the actions or half the time.
+    if [ -z "$rss_half" ] && { [ "$done_actions" -ge $((actions / 2)) ] ||
+        [ $(($(date +%s) - start_s)) -ge $((seconds / 2)) ]; }; then
+        rss_half=$(rss_kb)
+    fi
+done
+check
+xdotool key Escape # whatever menu a last burst left open
+sleep 0.5
+rss_end=$(rss_kb)
+echo "soak: $done_actions actions in $(($(date +%s) - start_s)) s; the dialog closed $closed_by_ok times by OK," \
+    "$closed_by_request by a close request; RSS $rss_half kB at the half, $rss_end kB at the end"
+[ "$done_actions" -ge 100 ] || fail "only $done_actions actions in time"
+[ $((closed_by_ok + closed_by_request)) -gt 0 ] || fail "the version dialog never opened"
+
+# Still alive: on screen and left alone, she blinks within 4 s.
+xdotool windowmove "$window" 300 300
+xdotool mousemove 5 5
+sleep 0.5
+frames=0
+prev=
+for n in $(seq 20); do
+    shot "idle_$n"
+    sum=$(convert "$shots/idle_$n.png" rgb:- | md5sum)
+    if [ "$sum" != "$prev" ]; then frames=$((frames + 1)); fi
+    prev=$sum
+    sleep 0.2
+done
+[ "$frames" -ge 2 ] || fail "the picture stood still for 4 s"
+check
+
+if [ "$sanitized" -eq 0 ]; then
+    # Warm by the half; a leak would grow it from there.
+    [ $((rss_end - rss_half)) -le 1024 ] || fail "RSS grew by $((rss_end - rss_half)) kB in the second half"
+fi
+
+menu_choose 60 60 Up Return # 終了, the last item
+wait_exit 20
+[ "$exit_code" -eq 0 ] || { cat "$shots/fumori.stderr" >&2; fail "exit code $exit_code"; }
+if grep -E 'AddressSanitizer|LeakSanitizer|runtime error' "$shots/fumori.stderr"; then
+    fail "the sanitizers reported the above"
+fi
+echo "soak: passed"
