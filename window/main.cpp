@@ -49,6 +49,13 @@ int main(int argc, char* argv[])
     if (!platform.platform.empty())
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform.platform));
 
+    // On X11 every flush through shared memory waits for the server's
+    // answer, which wakes the toolkit's event thread and then this one: for
+    // the few hundred pixels a blink changes, sending them down the socket
+    // is both cheaper and wake-free. A user's own setting stands.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QGuiApplication::setDesktopFileName(QStringLiteral("fumori"));
     QApplication app(qtArgc, qtArgv);
