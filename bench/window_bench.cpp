@@ -1,0 +1,107 @@
+// One tick through the real window on the offscreen platform: the handler,
+// the widgets it touches and the repaint into the backing store, with and
+// without a change on screen.
+
+#include "Form1.h"
+#include "FrameStore.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <optional>
+
+namespace fumori {
+namespace {
+
+// One window for every benchmark, shown and painted once.
+struct Shown {
+    FrameStore frames = FrameStore::load();
+    std::optional<Form1> form;
+    Shown()
+    {
+        form.emplace(frames);
+        form->show();
+        QTest::qWaitForWindowExposed(&*form);
+        form->Timer2_Timer();
+        settle();
+    }
+    // Delivers the posted updates: the repaint happens here.
+    static void settle() { QCoreApplication::sendPostedEvents(); }
+};
+
+Shown& shown()
+{
+    static Shown s;
+    return s;
+}
+
+// A clock reading whose texts are the ones shown: nothing to repaint.
+void BM_Window_ClockUnchanged(benchmark::State& st)
+{
+    Form1& form = *shown().form;
+    for (auto _ : st) {
+        form.Timer2_Timer();
+        Shown::settle();
+    }
+}
+
+// A blink: the eyes' rectangle repainted.
+void BM_Window_BlinkFrame(benchmark::State& st)
+{
+    Form1& form = *shown().form;
+    bool closed = false;
+    for (auto _ : st) {
+        closed = !closed;
+        form.services().showFrame(closed ? Image4(1) : Image4(0));
+        Shown::settle();
+    }
+}
+
+// A countdown's speaking tick: the mouth and the moved speech text.
+void BM_Window_SpeakingTick(benchmark::State& st)
+{
+    Form1& form = *shown().form;
+    for (auto _ : st) {
+        if (form.state().mode != Mode::countdown || form.state().count != 4) {
+            st.PauseTiming();
+            form.gcomi_Click();
+            while (form.state().count != 4)
+                form.Timer1_Timer();
+            Shown::settle();
+            st.ResumeTiming();
+        }
+        form.Timer1_Timer();
+        Shown::settle();
+    }
+}
+
+// The whole window, for scale: what every tick would cost without the
+// changed-area repaint.
+void BM_Window_FullRepaint(benchmark::State& st)
+{
+    Form1& form = *shown().form;
+    for (auto _ : st)
+        form.repaint();
+}
+
+BENCHMARK(BM_Window_ClockUnchanged);
+BENCHMARK(BM_Window_BlinkFrame);
+BENCHMARK(BM_Window_SpeakingTick);
+BENCHMARK(BM_Window_FullRepaint);
+
+} // namespace
+} // namespace fumori
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
