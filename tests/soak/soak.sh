@@ -34,27 +34,30 @@ nap() { sleep "$(printf '0.%02d' $((RANDOM % $1 + 1)))"; } # up to $1 hundredths
 
 dialogs() { xdotool search --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' 2>/dev/null || true; }
 
-# Closes whatever dialog is up, one way or the other.
+# Closes whatever dialog is up, one way or the other. A key typed before the
+# dialog has the focus is lost, as it would be for a user, who presses again.
 close_dialogs() {
-    local d
-    for _ in $(seq 30); do
+    local d way
+    for _ in $(seq 40); do
         if [ -n "$(dialogs)" ]; then break; fi
         sleep 0.05
     done
     for d in $(dialogs); do
-        if [ "$(rand 2)" -eq 0 ]; then
-            xdotool key Return         # OK has the focus
-            closed_by_ok=$((closed_by_ok + 1))
-        else
-            "$wm_delete" "$d"          # what a close box sends
-            closed_by_request=$((closed_by_request + 1))
-        fi
+        way=$(rand 2)
+        for attempt in 1 2 3; do
+            if [ "$way" -eq 0 ]; then
+                xdotool key Return     # OK has the focus
+            else
+                "$wm_delete" "$d"      # what a close box sends
+            fi
+            for _ in $(seq 20); do
+                if ! dialogs | grep -qx "$d"; then break 2; fi
+                sleep 0.05
+            done
+            [ "$attempt" -lt 3 ] || fail "the version dialog did not close ($([ "$way" -eq 0 ] && echo OK || echo close request))"
+        done
+        if [ "$way" -eq 0 ]; then closed_by_ok=$((closed_by_ok + 1)); else closed_by_request=$((closed_by_request + 1)); fi
     done
-    for _ in $(seq 40); do
-        if [ -z "$(dialogs)" ]; then return; fi
-        sleep 0.05
-    done
-    fail "the version dialog did not close"
 }
 
 # Down presses from the top of the menu to each item, 終了 left out.
