@@ -2,11 +2,18 @@
 
 #include "Fail.h"
 
+#include "Announcements.h"
+#include "Clock.h"
+#include "Random.h"
+#include "Sequencer.h"
+#include "Startup.h"
+#include "Twips.h"
+#include "WindowServices.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 
-#include <cmath>
 #include <cstdint>
 
 namespace framegen {
@@ -16,16 +23,11 @@ constexpr int kFramePixels = 129;
 constexpr int kSheetColumns = 5;
 constexpr int kSheetMargin = 8;
 
-// The window's texts, in pixels at 15 twips per pixel.
-constexpr int kTwipsPerPixel = 15;
-constexpr int kSpeechStartTwips = 2760;
-constexpr int kSpeechStepTwips = 200;
-constexpr int kSpeechEndTwips = -5800;
-constexpr int kSpeechTop = 1320 / kTwipsPerPixel;
-constexpr int kTimeTop = 1680 / kTwipsPerPixel;
-const char* const kSpeech = "「ｺﾐｯｸﾏｰｹｯﾄ５６まで後、12日です☆」";
-const char* const kDate = "8月1日（日）";
-const char* const kTime = "12:34";
+// The speech text and the clock as the window shows them on 1 August 1999.
+const fumori::CivilDate kPreviewDate{1999, 8, 1};
+const fumori::TimeOfDay kPreviewTime{12, 34, 0};
+constexpr int kSpeechTop = fumori::toPixels(1320);
+constexpr int kTimeTop = fumori::toPixels(1680);
 
 const QImage& frameOf(const std::vector<StoredFrame>& frames, std::string_view holder)
 {
@@ -45,44 +47,53 @@ QFont gothic(const char* family, int pixels)
 }
 
 struct Tick {
-    std::string_view holder;
+    std::string holder;
     int speechLeft; // pixels; the text stays put after its last move
 };
 
-// The countdown's ticks as the sequencer plays them, then one blink cycle.
-std::vector<Tick> countdownTimeline()
-{
-    std::vector<Tick> ticks;
-    const int off = kSpeechStartTwips / kTwipsPerPixel;
-    for (auto holder : {"Image2(0)", "Image3(0)", "Image3(1)", "Image3(2)"})
-        ticks.push_back({holder, off});
-    std::uint32_t seed = 19990813u; // a fixed choice of open mouths
-    int mouth = 0;
-    int textx = kSpeechStartTwips;
-    int left = off;
-    while (true) {
-        left = static_cast<int>(std::floor(static_cast<double>(textx) / kTwipsPerPixel));
-        textx -= kSpeechStepTwips;
-        std::string_view holder;
-        if (mouth == 0) {
-            holder = "Image3(2)";
-            seed = seed * 1664525u + 1013904223u;
-            mouth = static_cast<int>(seed >> 31) + 1;
-        } else {
-            holder = mouth == 1 ? "Image3(3)" : "Image3(4)";
-            mouth = 0;
-        }
-        ticks.push_back({holder, left});
-        if (textx < kSpeechEndTwips)
-            break;
+// Plays the mascot's own rules and notes, tick by tick, the picture on show
+// and where the speech text stands, so the preview cannot drift from them.
+class PreviewWindow : public fumori::WindowServices {
+public:
+    fumori::Frame frame = fumori::Image4(0);
+    int speechLeft = fumori::toPixels(fumori::kSpeechStart);
+    std::string speech;
+
+    void showFrame(fumori::Frame f) override { frame = f; }
+    void moveSpeechLeft(fumori::Twips left) override { speechLeft = fumori::toPixels(static_cast<float>(left)); }
+    void setCaption(fumori::Label label, std::string_view utf8) override
+    {
+        if (label == fumori::Label::Label3)
+            speech = utf8;
     }
-    for (auto holder : {"Image3(2)", "Image3(1)", "Image2(0)", "Image2(0)"})
-        ticks.push_back({holder, left});
-    for (int count = 0; count < 34; ++count) {
-        const char* holder = count == 30 || count == 33 ? "Image4(1)"
-                             : count == 31 || count == 32 ? "Image4(2)"
-                                                          : "Image4(0)";
-        ticks.push_back({holder, left});
+    void randomize() override {}
+    float randomNext() override
+    {
+        m_seed = m_seed * 1664525u + 1013904223u; // a fixed choice of open mouths
+        return fumori::unitFloatFromBits(m_seed);
+    }
+    fumori::CivilDate today() override { return kPreviewDate; }
+    fumori::TimeOfDay timeOfDay() override { return kPreviewTime; }
+
+private:
+    std::uint32_t m_seed = 19990813u;
+};
+
+// The countdown's 51 ticks as the sequencer plays them, then one blink cycle.
+std::vector<Tick> countdownTimeline(PreviewWindow& window)
+{
+    fumori::MascotState state;
+    fumori::Form_Load(state, window);
+    fumori::gcomi_Click(state, window);
+    std::vector<Tick> ticks;
+    bool countingDown = true;
+    int blinkTicks = 0;
+    while (blinkTicks < fumori::kBlinkHalfOpen + 1) {
+        fumori::Timer1_Timer(state, window);
+        ticks.push_back({fumori::frameName(window.frame), window.speechLeft});
+        if (!countingDown)
+            ++blinkTicks;
+        countingDown = countingDown && state.mode != fumori::Mode::idle;
     }
     return ticks;
 }
@@ -112,23 +123,27 @@ QImage contactSheet(const std::vector<StoredFrame>& frames, int scale)
 
 std::vector<QImage> countdownTicks(const std::vector<StoredFrame>& frames, int scale)
 {
-    const QFont dateFont = gothic("IPAGothic", 16);
-    const QFont speechFont = gothic("IPAPGothic", 19);
+    const QFont dateFont = gothic("IPAGothic", fumori::pointsToPixels(12.0f));
+    const QFont speechFont = gothic("IPAPGothic", fumori::pointsToPixels(14.25f));
+    PreviewWindow preview;
+    const std::vector<Tick> timeline = countdownTimeline(preview);
+    const QString date = QString::fromStdString(fumori::dateText(kPreviewDate));
+    const QString time = QString::fromStdString(fumori::clockText(fumori::formatTimeOfDay(kPreviewTime)));
+    const QString speech = QString::fromStdString(preview.speech);
     std::vector<QImage> out;
-    for (const Tick& tick : countdownTimeline()) {
+    for (const Tick& tick : timeline) {
         QImage window = frameOf(frames, tick.holder).convertToFormat(QImage::Format_RGB32);
         QPainter painter(&window);
         painter.setFont(dateFont);
         painter.setPen(Qt::white);
-        painter.drawText(QPoint(0, QFontMetrics(dateFont).ascent()), QString::fromUtf8(kDate));
+        painter.drawText(QPoint(0, QFontMetrics(dateFont).ascent()), date);
         painter.setPen(QColor(128, 128, 255));
-        const QString time = QString::fromLatin1(kTime);
         const int timeWidth = QFontMetrics(dateFont).horizontalAdvance(time);
         painter.drawText(QPoint(kFramePixels - timeWidth, kTimeTop + QFontMetrics(dateFont).ascent()), time);
         painter.setFont(speechFont);
         painter.setPen(Qt::black);
         painter.drawText(QPoint(tick.speechLeft, kSpeechTop + QFontMetrics(speechFont).ascent()),
-                         QString::fromUtf8(kSpeech));
+                         speech);
         painter.end();
         out.push_back(window.scaled(window.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     }
