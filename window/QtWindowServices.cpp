@@ -25,6 +25,10 @@ void QtWindowServices::moveSpeechLeft(Twips left)
 
 void QtWindowServices::setCaption(Label which, std::string_view utf8)
 {
+    std::string& shown = m_captions.at(static_cast<std::size_t>(which));
+    if (utf8 == shown)
+        return;
+    shown = utf8;
     label(which).setCaption(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
@@ -40,15 +44,27 @@ float QtWindowServices::randomNext()
     return unitFloatFromBits(static_cast<std::uint32_t>(m_generator()));
 }
 
+namespace {
+
+// How long after the time of day the date may still come from its reading:
+// long enough for the rest of the tick, far below a clock tick.
+constexpr qint64 kReadingReuseMs = 50;
+
+} // namespace
+
 CivilDate QtWindowServices::today()
 {
-    const QDate d = m_wallClock().date();
+    const bool reuse = m_readingAge.isValid() && m_readingAge.elapsed() < kReadingReuseMs;
+    m_readingAge.invalidate();
+    const QDate d = (reuse ? m_reading : m_wallClock()).date();
     return {d.year(), d.month(), d.day()};
 }
 
 TimeOfDay QtWindowServices::timeOfDay()
 {
-    const QTime t = m_wallClock().time();
+    m_reading = m_wallClock();
+    m_readingAge.start();
+    const QTime t = m_reading.time();
     return {t.hour(), t.minute(), t.second()};
 }
 

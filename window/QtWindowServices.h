@@ -3,10 +3,12 @@
 #include "WindowServices.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 
 #include <array>
 #include <functional>
 #include <random>
+#include <string>
 
 namespace fumori {
 
@@ -39,8 +41,20 @@ public:
 private:
     CaptionLabel& label(Label which) const;
 
+    // A reading of the wall clock: turning it into local time costs more
+    // than anything else a clock tick does (the C library checks the zone
+    // file every time), so the date asked right after the time of day comes
+    // from the same reading, as it should: the two texts then always show one
+    // instant, also at midnight.
+    QDateTime m_reading;
+    QElapsedTimer m_readingAge; // invalid once the date has taken the reading
+
     std::function<void(Frame)> m_showPicture;
     std::array<CaptionLabel*, 3> m_labels;
+    // What each label was last told, as the logic wrote it: most clock
+    // readings repeat both texts, and comparing bytes spares decoding them.
+    // The labels start empty, and nothing else sets their text.
+    std::array<std::string, 3> m_captions;
     std::mt19937 m_generator;
     WallClock m_wallClock = &QDateTime::currentDateTime;
 };
