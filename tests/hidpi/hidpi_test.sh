@@ -7,57 +7,11 @@
 # Usage: hidpi_test.sh FUMORI_BINARY SOURCE_DIR
 set -eu
 fumori=$1
-source_dir=$2
-fail() { echo "FAIL: $*" >&2; exit 1; }
-for tool in Xvfb xdotool xprop import convert compare; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
+. "$(dirname "$0")/lib.sh"
+hidpi_setup "$2" xprop
+hidpi_start_x -screen 0 1280x1024x24
 
-work=$(mktemp -d)
-app=
-server=
-cleanup() {
-    [ -z "$app" ] || kill "$app" 2>/dev/null || true
-    [ -z "$server" ] || kill "$server" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# -displayfd lets the server take the first free display and tell us which.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-export DISPLAY=:$(cat "$work/display")
-# The test sets the ratio itself; nothing from the caller's desktop may add to it.
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_SCALE_FACTOR_ROUNDING_POLICY \
-    QT_ENABLE_HIGHDPI_SCALING QT_QPA_PLATFORM WAYLAND_DISPLAY
-export XDG_RUNTIME_DIR=$work
-
-# Every colour of every stored picture: nearest-neighbour scaling adds none.
-colours() { convert "$@" -append -unique-colors -depth 8 txt:- | awk 'NR > 1 { print $3 }' | sort -u; }
-colours "$source_dir"/assets/frames/*.bmp >"$work/palette"
-
-# crop FILE W H X Y OUT
-crop() { convert "$1" -crop "$2x$3+$4+$5" +repage "$6"; }
-# Number of pixels in which FILE differs from itself cut down to one pixel per
-# 2 x 2 block and blown up again: 0 means made of exact blocks.
-non_block_pixels() {
-    convert "$1" -sample 50% -sample 200% "$1.blocks.png"
-    compare -metric AE "$1" "$1.blocks.png" null: 2>&1 || true
-}
-
-start() {
-    env "$@" "$fumori" 2>"$work/fumori.log" &
-    app=$!
-    window=
-    for _ in $(seq 100); do
-        window=$(xdotool search --onlyvisible --class fumori 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-        kill -0 "$app" 2>/dev/null || { cat "$work/fumori.log"; fail "fumori exited"; }
-        sleep 0.1
-    done
-    [ -n "$window" ] || fail "no fumori window appeared with $*"
-}
+start() { hidpi_start_fumori "$@"; }
 stop() { kill "$app"; wait "$app" 2>/dev/null || true; app=; }
 
 # The picture band between the date (top) and the time (bottom), in logical
@@ -85,25 +39,11 @@ check() {
         if [ "$ratio" = 2 ]; then
             [ "$(non_block_pixels "$work/date.png")" != 0 ] && break
         else
-            [ "$(colours "$work/date.png" | comm -23 - "$work/palette" | wc -l)" -gt 0 ] && break
+            [ "$(new_colours "$work/date.png")" -gt 0 ] && break
         fi
         sleep 0.1
     done
-    # The date is anti-aliased at the device resolution: colours no picture
-    # has, and at a ratio of 2 edges that fall inside the blocks.
-    [ "$(colours "$work/date.png" | comm -23 - "$work/palette" | wc -l)" -gt 0 ] \
-        || fail "$*: no date text drawn at full resolution"
-    if [ "$ratio" = 2 ]; then
-        [ "$(non_block_pixels "$work/date.png")" != 0 ] \
-            || fail "$*: the date is drawn in 2 x 2 blocks, i.e. at the logical resolution"
-        local off
-        off=$(non_block_pixels "$work/band.png")
-        [ "$off" = 0 ] || fail "$*: $off pixels of the picture are not exact 2 x 2 blocks"
-    fi
-    local blended
-    blended=$(colours "$work/band.png" | comm -23 - "$work/palette" | wc -l)
-    [ "$blended" = 0 ] || fail "$*: the picture has $blended colours of no stored picture (smoothed)"
-    [ "$(colours "$work/band.png" | wc -l)" -gt 1 ] || fail "$*: the picture band is blank"
+    picture_checks "$*" "$ratio"
     echo "ok: $* -> ${size}x$size device px"
     stop
 }
