@@ -23,6 +23,8 @@
 #include <QStyle>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace fumori {
 
 namespace {
@@ -156,7 +158,33 @@ void Form1::mousePressEvent(QMouseEvent* event)
 void Form1::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    Form_Mouseup(event->button(), event->position());
+    // From the global position: once the pointer has crossed onto a monitor
+    // of another scale, the event's local position is still scaled by the
+    // window's monitor and would drop her far from the pointer.
+    Form_Mouseup(event->button(), event->globalPosition() - QPointF(pos()));
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    connect(windowHandle(), &QWindow::screenChanged, this, &Form1::keepSizeOnScreen, Qt::UniqueConnection);
+}
+
+void Form1::keepSizeOnScreen()
+{
+    // Moved onto a monitor of another scale, the X11 window keeps its device
+    // size, so she would show at half or double her size: give the native
+    // window her logical size at the new scale. Her centre picks her
+    // monitor; dropped across two, growing from her corner could carry it
+    // over the other one, which would shrink her again, and so on without
+    // end, so her centre is kept on this monitor.
+    QWindow* window = windowHandle();
+    const QRect screenArea = window->screen()->geometry();
+    QRect area(window->position(), minimumSize());
+    const QPoint centre = area.center();
+    area.moveCenter({std::clamp(centre.x(), screenArea.left(), screenArea.right()),
+                     std::clamp(centre.y(), screenArea.top(), screenArea.bottom())});
+    window->setGeometry(area);
 }
 
 void Form1::Form_MouseDown(Qt::MouseButton button, QPointF pointer, QPointF globalPointer)

@@ -56,6 +56,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void showPicture(Frame f);
@@ -63,6 +64,8 @@ private:
     // first catch up and then sleep for the state it leaves.
     void betweenTicks(const std::function<void()>& handler);
     void buildMenu();
+    // After a move onto a monitor of another scale.
+    void keepSizeOnScreen();
     void Form_MouseDown(Qt::MouseButton button, QPointF pointer, QPointF globalPointer);
     void Form_Mouseup(Qt::MouseButton button, QPointF pointer);
 
