@@ -27,9 +27,11 @@ e2e_cleanup() {
     rm -rf "$work"
 }
 
-# A fresh X server on the first free display, which it reports through -displayfd.
+# A fresh X server on the first free display, which it reports through
+# -displayfd. It never resets: a program started while it resets after the
+# last client left would find no display, which a loaded machine makes likely.
 e2e_start_x() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     server_pid=$!
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
     [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }

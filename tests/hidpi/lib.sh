@@ -27,9 +27,11 @@ hidpi_cleanup() {
 }
 
 # A fresh X server on the first free display, which it reports through
-# -displayfd, with nothing of the caller's desktop choosing the scale.
+# -displayfd, with nothing of the caller's desktop choosing the scale. It
+# never resets: a program started while it resets after the last client left
+# would find no display, which a loaded machine makes likely.
 hidpi_start_x() {
-    Xvfb -displayfd 3 "$@" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -noreset "$@" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     server=$!
     for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
     [ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }

@@ -11,9 +11,9 @@ set -eu
 fumori=$1
 . "$(dirname "$0")/lib.sh"
 hidpi_setup "$2" xrandr xwininfo
-# One 1600 x 600 framebuffer split into two RandR monitors. -noreset keeps
-# the monitors once xrandr, the first client, has gone.
-hidpi_start_x -noreset -screen 0 1600x600x24
+# One 1600 x 600 framebuffer split into two RandR monitors (the server
+# keeps them after xrandr, its first client, has gone: it never resets).
+hidpi_start_x -screen 0 1600x600x24
 # The monitor holding the server's only output comes first and is primary.
 xrandr --setmonitor left 800/211x600/159+0+0 screen >/dev/null
 xrandr --setmonitor right 800/211x600/159+800+0 none
