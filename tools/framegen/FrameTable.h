@@ -11,7 +11,7 @@
 
 namespace framegen {
 
-struct FrameSpec {
+struct FrameRow {
     std::string_view holder;    // the holder as the window names it
     std::string_view file;      // under assets/frames/, without ".bmp"
     std::vector<std::string_view> layers;
@@ -21,13 +21,13 @@ struct FrameSpec {
 inline constexpr std::array<std::string_view, 6> kBody{
     "hair-back", "clothes", "head", "blush", "hair-front", "ribbon"};
 
-inline std::vector<FrameSpec> frameTable()
+inline std::vector<FrameRow> frameTable()
 {
     auto frame = [](std::string_view holder, std::string_view file,
                     std::initializer_list<std::string_view> parts) {
-        FrameSpec spec{holder, file, {kBody.begin(), kBody.end()}};
-        spec.layers.insert(spec.layers.end(), parts);
-        return spec;
+        FrameRow row{holder, file, {kBody.begin(), kBody.end()}};
+        row.layers.insert(row.layers.end(), parts);
+        return row;
     };
     return {
         frame("Image4(0)", "Image4_0", {"eyes-open", "mouth-calm", "arms-down"}),

@@ -88,10 +88,10 @@ QTransform iconTransform(int size)
 
 std::vector<StoredFrame> writeFrames(const SvgLayers& drawing, const Ground& ground, const QString& assets)
 {
-    std::vector<FrameSpec> table = frameTable();
+    std::vector<FrameRow> table = frameTable();
     std::vector<Picture> pictures;
-    for (const FrameSpec& spec : table)
-        pictures.push_back(compose({{&drawing, spec.layers, QTransform()}}, &ground, kFrameSize));
+    for (const FrameRow& row : table)
+        pictures.push_back(compose({{&drawing, row.layers, QTransform()}}, &ground, kFrameSize));
 
     std::vector<const Picture*> all;
     for (const Picture& p : pictures)
