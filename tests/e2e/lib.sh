@@ -5,6 +5,7 @@
 set -eu
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "${BASH_SOURCE[0]}")/../xvfb.sh"
 
 e2e_setup() {
     test_name=$1
@@ -27,15 +28,10 @@ e2e_cleanup() {
     rm -rf "$work"
 }
 
-# A fresh X server on the first free display, which it reports through
-# -displayfd. It never resets: a program started while it resets after the
-# last client left would find no display, which a loaded machine makes likely.
+# A fresh X server of the test's own.
 e2e_start_x() {
-    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    server_pid=$!
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-    [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-    export DISPLAY=:$(cat "$work/display")
+    start_xvfb "$work" -screen 0 1024x768x24
+    server_pid=$xvfb_pid
     # Nothing of the caller's desktop may choose for the program.
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
         QT_FONT_DPI QT_ENABLE_HIGHDPI_SCALING

@@ -4,6 +4,7 @@
 set -eu
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "${BASH_SOURCE[0]}")/../xvfb.sh"
 
 # Checks the tools, makes the work directory and notes every colour of every
 # stored picture in $work/palette: nearest-neighbour scaling adds none.
@@ -26,16 +27,11 @@ hidpi_cleanup() {
     rm -rf "$work"
 }
 
-# A fresh X server on the first free display, which it reports through
-# -displayfd, with nothing of the caller's desktop choosing the scale. It
-# never resets: a program started while it resets after the last client left
-# would find no display, which a loaded machine makes likely.
+# A fresh X server of the test's own, with nothing of the caller's desktop
+# choosing the scale.
 hidpi_start_x() {
-    Xvfb -displayfd 3 -noreset "$@" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    server=$!
-    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-    [ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-    export DISPLAY=:$(cat "$work/display")
+    start_xvfb "$work" "$@"
+    server=$xvfb_pid
     unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_SCALE_FACTOR_ROUNDING_POLICY \
         QT_ENABLE_HIGHDPI_SCALING QT_QPA_PLATFORM WAYLAND_DISPLAY
     export XDG_RUNTIME_DIR=$work

@@ -7,6 +7,7 @@
 set -eu
 fumori=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/../xvfb.sh"
 for tool in weston Xvfb xdotool; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
@@ -48,11 +49,8 @@ kill "$app"
 echo "ok: Wayland alone -> a native Wayland window"
 
 # Wayland with an X server: the program must use X and leave Wayland alone.
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-export DISPLAY=:$(cat "$work/display")
+start_xvfb "$work" -screen 0 1280x1024x24
+pids+=("$xvfb_pid")
 WAYLAND_DEBUG=client "$fumori" >"$work/xwayland.log" 2>&1 &
 app=$!
 pids+=($app)
