@@ -56,15 +56,15 @@ CivilDate QtWindowServices::today()
 {
     const bool reuse = m_readingAge.isValid() && m_readingAge.elapsed() < kReadingReuseMs;
     m_readingAge.invalidate();
-    const QDate d = (reuse ? m_reading : m_wallClock()).date();
+    const QDate d = (reuse ? m_reading : m_localTime.at(m_wallClock())).date;
     return {d.year(), d.month(), d.day()};
 }
 
 TimeOfDay QtWindowServices::timeOfDay()
 {
-    m_reading = m_wallClock();
+    m_reading = m_localTime.at(m_wallClock());
     m_readingAge.start();
-    const QTime t = m_reading.time();
+    const QTime t = QTime::fromMSecsSinceStartOfDay(m_reading.msOfDay);
     return {t.hour(), t.minute(), t.second()};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LocalTime.h"
 #include "WindowServices.h"
 
 #include <QDateTime>
@@ -30,9 +31,9 @@ public:
     CivilDate today() override;
     TimeOfDay timeOfDay() override;
 
-    // Where the date and the time of day come from; a test may set a clock
-    // of its own, which may jump anywhere.
-    using WallClock = std::function<QDateTime()>;
+    // Where the date and the time of day come from, in milliseconds since
+    // 1970 UTC; a test may set a clock of its own, which may jump anywhere.
+    using WallClock = std::function<qint64()>;
     void setWallClock(WallClock clock) { m_wallClock = std::move(clock); }
 
     // For tests: the same draws in two windows.
@@ -41,12 +42,9 @@ public:
 private:
     CaptionLabel& label(Label which) const;
 
-    // A reading of the wall clock: turning it into local time costs more
-    // than anything else a clock tick does (the C library checks the zone
-    // file every time), so the date asked right after the time of day comes
-    // from the same reading, as it should: the two texts then always show one
-    // instant, also at midnight.
-    QDateTime m_reading;
+    // The date asked right after the time of day comes from the same
+    // reading: the two texts then always show one instant, also at midnight.
+    LocalTime::Reading m_reading{QDate(), 0};
     QElapsedTimer m_readingAge; // invalid once the date has taken the reading
 
     std::function<void(Frame)> m_showPicture;
@@ -56,7 +54,8 @@ private:
     // The labels start empty, and nothing else sets their text.
     std::array<std::string, 3> m_captions;
     std::mt19937 m_generator;
-    WallClock m_wallClock = &QDateTime::currentDateTime;
+    WallClock m_wallClock = &QDateTime::currentMSecsSinceEpoch;
+    LocalTime m_localTime;
 };
 
 } // namespace fumori

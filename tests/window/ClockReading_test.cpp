@@ -46,7 +46,7 @@ private slots:
             const QDateTime t = readings.front();
             if (readings.size() > 1)
                 readings.pop_front();
-            return t;
+            return t.toMSecsSinceEpoch();
         });
         form.Timer2_Timer();
         QCOMPARE(text(form, "Label2"), QStringLiteral("23:59"));
@@ -62,7 +62,7 @@ private slots:
     {
         Form1 form(*m_frames);
         QDateTime wall(QDate(1999, 8, 13), QTime(9, 59, 58));
-        form.services().setWallClock([&] { return wall; });
+        form.services().setWallClock([&] { return wall.toMSecsSinceEpoch(); });
         form.Timer2_Timer();
         wall = QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6));
         const CivilDate d = form.services().today();

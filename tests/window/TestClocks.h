@@ -21,7 +21,7 @@ struct TestClocks {
     void attach(Form1& form)
     {
         form.timers().setClock([this] { return now; });
-        form.services().setWallClock([this] { return wall.addMSecs(now); });
+        form.services().setWallClock([this] { return wall.addMSecs(now).toMSecsSinceEpoch(); });
     }
 
     // Every wake the window would have had up to t, at its own time.

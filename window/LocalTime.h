@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDate>
+
+namespace fumori {
+
+// Wall-clock readings turned into the local date and time of day.
+//
+// Converting to local time is the dearest part of a clock tick: the C
+// library checks the zone file on every conversion. Nothing the clock shows
+// can change within a local minute, though: the offset from UTC changes on
+// a minute's turn (summer time begins and ends on the hour), and a day ends
+// on one. So one conversion serves every reading up to the next turn of the
+// minute, and a reading before the converted one (the clock set back) or at
+// or after that turn (the minute passed, or the clock set forward across it)
+// converts afresh. The price: a change of the machine's time zone shows at
+// the next turn of the minute instead of the next tick.
+class LocalTime {
+public:
+    struct Reading {
+        QDate date;
+        int msOfDay; // milliseconds since local midnight
+    };
+
+    Reading at(qint64 msSinceEpoch);
+
+private:
+    // Readings in [m_from, m_until), UTC milliseconds, reuse the conversion
+    // made at m_from. Empty at first.
+    qint64 m_from = 0;
+    qint64 m_until = 0;
+    Reading m_converted{QDate(), 0};
+};
+
+} // namespace fumori
