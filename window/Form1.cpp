@@ -79,6 +79,7 @@ Form1::Form1(const FrameStore& frames, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       m_frames(frames),
       m_frame(Image4(0)),
+      m_picture(frames.rgbPicture(m_frame)),
       m_label1(new CaptionLabel(QStringLiteral("Label1"), twipsRect(0, 0, 150, 240),
                                 CaptionLabel::Anchor::Left, kLabel1Colour,
                                 gothicFont(kClockPoints, true), this)),
@@ -136,7 +137,7 @@ void Form1::showPicture(Frame f)
     if (f == m_frame)
         return;
     // Only where the pictures differ; the texts outside it stay as painted.
-    update(m_frames.changedArea(m_frame, f));
+    update(m_frames.turn(m_picture, m_frame, f));
     m_frame = f;
 }
 
@@ -146,7 +147,7 @@ void Form1::paintEvent(QPaintEvent*)
     // pixel becomes a sharp 2 x 2 block, while the texts over it render at
     // full resolution.
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_frames.picture(m_frame));
+    painter.drawImage(0, 0, m_picture);
 }
 
 void Form1::mousePressEvent(QMouseEvent* event)

@@ -5,6 +5,7 @@
 #include "PlatformChoice.h"
 #include "QtWindowServices.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -72,6 +73,7 @@ private:
     const FrameStore& m_frames;
     MascotState m_state;
     Frame m_frame;
+    QImage m_picture; // the picture of m_frame, as painted
     CaptionLabel* m_label1;
     CaptionLabel* m_label2;
     CaptionLabel* m_label3;

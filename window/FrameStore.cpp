@@ -27,14 +27,38 @@ FrameStore FrameStore::load(const QString& folder)
                                       .arg(image.width()).arg(image.height())
                                       .arg(expected.width()).arg(expected.height())
                                       .toStdString());
-        store.m_pictures[static_cast<std::size_t>(frameSlot(f))] = QPixmap::fromImage(image);
+        if (image.format() != QImage::Format_Indexed8)
+            throw FrameStoreError(QStringLiteral("the picture of %1 in %2 has no palette of 8 bits a pixel")
+                                      .arg(QString::fromStdString(frameName(f)), path)
+                                      .toStdString());
+        store.m_pictures[static_cast<std::size_t>(frameSlot(f))] = image;
     }
     return store;
 }
 
-const QPixmap& FrameStore::picture(Frame f) const
+const QImage& FrameStore::picture(Frame f) const
 {
     return m_pictures.at(static_cast<std::size_t>(frameSlot(f)));
+}
+
+QImage FrameStore::rgbPicture(Frame f) const
+{
+    return picture(f).convertToFormat(QImage::Format_RGB32);
+}
+
+QRect FrameStore::turn(QImage& shown, Frame from, Frame to) const
+{
+    Q_ASSERT(shown.format() == QImage::Format_RGB32 && shown.size() == picture(to).size());
+    const QRect area = changedArea(from, to);
+    const QImage& source = picture(to);
+    const QList<QRgb> palette = source.colorTable();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const uchar* in = source.constScanLine(y) + area.left();
+        auto* out = reinterpret_cast<QRgb*>(shown.scanLine(y)) + area.left();
+        for (int x = 0; x < area.width(); ++x)
+            out[x] = palette.value(in[x]) | 0xff000000u;
+    }
+    return area;
 }
 
 namespace {
@@ -66,7 +90,7 @@ QRect FrameStore::changedArea(Frame from, Frame to) const
     const auto b = static_cast<std::size_t>(frameSlot(to));
     std::optional<QRect>& known = m_changed.at(std::min(a, b)).at(std::max(a, b));
     if (!known) {
-        const auto rgb = [](const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_RGB32); };
+        const auto rgb = [](const QImage& p) { return p.convertToFormat(QImage::Format_RGB32); };
         known = differingPixels(rgb(m_pictures.at(a)), rgb(m_pictures.at(b)));
     }
     return *known;

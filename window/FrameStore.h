@@ -2,7 +2,7 @@
 
 #include "Frame.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QRect>
 #include <QString>
 
@@ -20,14 +20,29 @@ public:
 
 // The fifteen stored pictures, all loaded up front so that a broken build
 // stops at start-up instead of showing a blank window later.
+//
+// They stay as stored, one byte a pixel into their shared palette: the
+// window shows one 32-bit picture of its own and turns it into the next
+// frame by copying only the pixels that change, so the fifteen never need
+// four bytes a pixel each.
 class FrameStore {
 public:
     // Loads every frame of kAllFrames from folder (the compiled-in resources
     // unless a test points elsewhere); throws FrameStoreError naming the first
-    // picture that is missing, unreadable or not 129 x 129 pixels.
+    // picture that is missing, unreadable, not 129 x 129 pixels or not
+    // paletted.
     static FrameStore load(const QString& folder = QStringLiteral(":/frames"));
 
-    const QPixmap& picture(Frame f) const;
+    // As stored: 8 bits a pixel into a palette.
+    const QImage& picture(Frame f) const;
+
+    // The picture of f in 32 bits a pixel, for a window to start from.
+    QImage rgbPicture(Frame f) const;
+
+    // shown holds the picture of from (as rgbPicture made it, and turned
+    // since); copies into it the pixels in which the picture of to differs,
+    // and returns their area.
+    QRect turn(QImage& shown, Frame from, Frame to) const;
 
     // The smallest rectangle outside which the two pictures are the same
     // (empty for the same picture), so that a frame change repaints only
@@ -39,7 +54,7 @@ private:
 
     static constexpr std::size_t kFrames = kAllFrames.size();
 
-    std::array<QPixmap, kFrames> m_pictures;
+    std::array<QImage, kFrames> m_pictures;
     mutable std::array<std::array<std::optional<QRect>, kFrames>, kFrames> m_changed;
 };
 

@@ -190,7 +190,7 @@ private slots:
         QFETCH(qreal, dpr);
         const int k = static_cast<int>(dpr);
         Form1 form(*m_frames);
-        const QImage picture = m_frames->picture(Image4(0)).toImage();
+        const QImage picture = m_frames->rgbPicture(Image4(0));
         const QImage shot = render(form, dpr);
         QCOMPARE(shot.size(), QSize(129 * k, 129 * k));
         // Every picture pixel becomes an exact k x k block: no smoothing.
@@ -264,7 +264,7 @@ private slots:
         // Transparent ink: drawn in its colour, with the picture showing
         // through between the glyphs.
         const QImage shot = render(form, 1);
-        const QImage picture = m_frames->picture(form.currentFrame()).toImage();
+        const QImage picture = m_frames->rgbPicture(form.currentFrame());
         QVERIFY(countColour(shot, l->geometry(), ink) > countColour(picture, l->geometry(), ink));
         int pictureShowing = 0;
         const QRect inside = l->geometry() & shot.rect();

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <random>
 #include <set>
 
 using namespace fumori;
@@ -41,13 +42,32 @@ private slots:
         const FrameStore store = FrameStore::load();
         std::set<QByteArray> distinct;
         for (const Frame f : kAllFrames) {
-            const QPixmap& p = store.picture(f);
-            QCOMPARE(p.size(), QSize(129, 129));
-            const QImage image = p.toImage();
+            const QImage& image = store.picture(f);
+            QCOMPARE(image.size(), QSize(129, 129));
             distinct.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
         }
         // Each frame finds its own picture, not a neighbour's.
         QCOMPARE(distinct.size(), kAllFrames.size());
+    }
+
+    // The window keeps one picture and turns it frame to frame by the
+    // changed pixels only: after any walk through the frames it must be the
+    // current frame's picture exactly.
+    void turningShowsEachFrameExactly()
+    {
+        const FrameStore store = FrameStore::load();
+        std::mt19937 dice(15);
+        std::uniform_int_distribution<std::size_t> pick(0, kAllFrames.size() - 1);
+        Frame shown = Image4(0);
+        QImage picture = store.rgbPicture(shown);
+        for (int step = 0; step < 500; ++step) {
+            const Frame next = kAllFrames[pick(dice)];
+            const QRect area = store.turn(picture, shown, next);
+            QCOMPARE(area, store.changedArea(shown, next));
+            shown = next;
+            QVERIFY2(picture == store.rgbPicture(shown),
+                     qPrintable(QStringLiteral("step %1: %2").arg(step).arg(QString::fromStdString(frameName(shown)))));
+        }
     }
 
     void stopsOnABrokenPicture_data()
@@ -56,6 +76,7 @@ private slots:
         QTest::newRow("missing") << 0;
         QTest::newRow("truncated") << 1;
         QTest::newRow("not 129 x 129") << 2;
+        QTest::newRow("no palette") << 3;
     }
 
     void stopsOnABrokenPicture()
@@ -80,6 +101,13 @@ private slots:
             small.setColorCount(2);
             small.fill(0);
             QVERIFY(small.save(file, "BMP"));
+            break;
+        }
+        case 3: {
+            QFile::remove(file);
+            QImage rgb(129, 129, QImage::Format_RGB32);
+            rgb.fill(Qt::white);
+            QVERIFY(rgb.save(file, "BMP"));
             break;
         }
         }

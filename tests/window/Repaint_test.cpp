@@ -92,8 +92,8 @@ private slots:
     {
         for (const Frame a : kAllFrames)
             for (const Frame b : kAllFrames) {
-                const QImage pa = m_frames->picture(a).toImage().convertToFormat(QImage::Format_RGB32);
-                const QImage pb = m_frames->picture(b).toImage().convertToFormat(QImage::Format_RGB32);
+                const QImage pa = m_frames->picture(a).convertToFormat(QImage::Format_RGB32);
+                const QImage pb = m_frames->picture(b).convertToFormat(QImage::Format_RGB32);
                 const QRect area = m_frames->changedArea(a, b);
                 QCOMPARE(area, m_frames->changedArea(b, a));
                 QCOMPARE(area.isEmpty(), pa == pb);
