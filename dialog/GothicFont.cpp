@@ -2,6 +2,7 @@
 
 #include "Twips.h"
 
+#include <QFontInfo>
 #include <QStringList>
 
 namespace fumori {
@@ -29,6 +30,13 @@ QFont makeFont(bool proportional, float points, bool bold)
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pointsToPixels(points));
     font.setBold(bold);
+    // The IPA faces are drawn unhinted, as Qt draws every face at a pixel
+    // ratio other than 1. Hinted, FreeType's auto-hinter first reads some
+    // sixty sample ideographs spread over the whole glyph table to measure
+    // the face, which maps 1.4 MB of each font file into the program for a
+    // difference of a shade on a few edge pixels.
+    if (QFontInfo(font).family().startsWith(QLatin1String("IPA")))
+        font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 

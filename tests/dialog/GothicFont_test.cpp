@@ -51,6 +51,8 @@ private slots:
         const QFontInfo info(font);
         QVERIFY2(kJapaneseGothics.contains(info.family()), qPrintable(info.family()));
         QCOMPARE(info.pixelSize(), pixels);
+        if (info.family().startsWith(QLatin1String("IPA")))
+            QCOMPARE(font.hintingPreference(), QFont::PreferNoHinting);
 
         // The texts mix both widths: half-width katakana must come out
         // narrower than full-width, and every glyph must be in the face.
