@@ -31,7 +31,13 @@ FrameStore FrameStore::load(const QString& folder)
             throw FrameStoreError(QStringLiteral("the picture of %1 in %2 has no palette of 8 bits a pixel")
                                       .arg(QString::fromStdString(frameName(f)), path)
                                       .toStdString());
-        store.m_pictures[static_cast<std::size_t>(frameSlot(f))] = image;
+        // Every index a byte can hold gets a colour, so turning a picture
+        // may look any pixel up unchecked; unused ones are black.
+        QList<QRgb> palette = image.colorTable();
+        palette.resize(256, qRgb(0, 0, 0));
+        QImage& stored = store.m_pictures[static_cast<std::size_t>(frameSlot(f))];
+        stored = image;
+        stored.setColorTable(palette);
     }
     return store;
 }
@@ -51,12 +57,13 @@ QRect FrameStore::turn(QImage& shown, Frame from, Frame to) const
     Q_ASSERT(shown.format() == QImage::Format_RGB32 && shown.size() == picture(to).size());
     const QRect area = changedArea(from, to);
     const QImage& source = picture(to);
-    const QList<QRgb> palette = source.colorTable();
+    const QList<QRgb> palette = source.colorTable(); // 256 entries, as load made it
+    const QRgb* colours = palette.constData();
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const uchar* in = source.constScanLine(y) + area.left();
         auto* out = reinterpret_cast<QRgb*>(shown.scanLine(y)) + area.left();
         for (int x = 0; x < area.width(); ++x)
-            out[x] = palette.value(in[x]) | 0xff000000u;
+            out[x] = colours[in[x]] | 0xff000000u;
     }
     return area;
 }
