@@ -43,6 +43,8 @@ QFont gothic(const char* family, int pixels)
     font.setPixelSize(pixels);
     font.setBold(true);
     font.setStyleStrategy(QFont::PreferAntialias);
+    // Unhinted, as the program draws the IPA faces.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
