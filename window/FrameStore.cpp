@@ -96,10 +96,8 @@ QRect FrameStore::changedArea(Frame from, Frame to) const
     const auto a = static_cast<std::size_t>(frameSlot(from));
     const auto b = static_cast<std::size_t>(frameSlot(to));
     std::optional<QRect>& known = m_changed.at(std::min(a, b)).at(std::max(a, b));
-    if (!known) {
-        const auto rgb = [](const QImage& p) { return p.convertToFormat(QImage::Format_RGB32); };
-        known = differingPixels(rgb(m_pictures.at(a)), rgb(m_pictures.at(b)));
-    }
+    if (!known)
+        known = differingPixels(rgbPicture(from), rgbPicture(to));
     return *known;
 }
 
