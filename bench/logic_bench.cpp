@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
 // What each handler costs on its own, against a window that does nothing.
 // Every benchmark puts the state back where it started before each call, so
 // the same phase is measured again and again.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The fumori developers
+# SPDX-License-Identifier: MIT
 # The whole mascot process against the toolkit's floor (bench/floor), both on
 # one private X server, measured in turns A B A B so that a change in the
 # machine's load falls on both alike.

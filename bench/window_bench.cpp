@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
 // One tick through the real window on the offscreen platform: the handler,
 // the widgets it touches and the repaint into the backing store, with and
 // without a change on screen.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Every position and size in the logic is in twips (1/1440 inch). The layout

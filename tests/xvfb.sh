@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The fumori developers
+# SPDX-License-Identifier: MIT
+
 # Sourced by the test scripts that need an X server of their own; the caller
 # defines fail.
 

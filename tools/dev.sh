@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The fumori developers
+# SPDX-License-Identifier: MIT
 # The two developer commands:
 #   tools/dev.sh run   install what is missing, build the release, start the mascot
 #   tools/dev.sh test  install what is missing, build and run every test

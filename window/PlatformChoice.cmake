@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The fumori developers
+# SPDX-License-Identifier: MIT
+
 # The choice of windowing platform is plain C++, so it is built as its own
 # library: the program links it, and its test runs without any display.
 if(NOT TARGET fumori_platform)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
 // The toolkit's floor: what any Qt 6 window the mascot's size costs before
 // it does anything. A frameless 129 x 129 window with one label and the two
 // timers the mascot was first written with, 100 ms and 500 ms, that do

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
 // The committed pictures, read back as the program and the desktop will read
 // them: exact file headers, one shared palette, what Qt makes of each file,
 // and the few things about the drawing the window relies on (frames that

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The fumori developers
+# SPDX-License-Identifier: MIT
+
 # Redraws every picture into an empty folder and compares it byte for byte
 # with the committed one: a drawing changed without `--target frames`, or a
 # generator that is no longer deterministic, fails here.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The fumori developers
+# SPDX-License-Identifier: MIT
 # 夏ｺﾐ from the right-click menu: the mascot changes pose, the speech text
 # scrolls through its band while the clock and date stay up, and she comes
 # back to the idle picture.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The fumori developers
+# SPDX-License-Identifier: MIT
 # 情報 opens the version dialog over the mascot; Return presses OK, which has
 # the focus, and the mascot carries on.
 # Usage: dialog_e2e.sh FUMORI OUT_DIR

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The fumori developers
+# SPDX-License-Identifier: MIT
 # A left drag on the real X server: the window stays put while the button is
 # held and jumps by exactly the pointer's travel on release.
 # Usage: drag_e2e.sh FUMORI OUT_DIR FRAMES_DIR

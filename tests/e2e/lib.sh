@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The fumori developers
+# SPDX-License-Identifier: MIT
+
 # Shared by the end-to-end scripts: each runs the real program on an X server
 # of its own, with the real fonts and no window manager, and drives it as a
 # user would with xdotool.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The fumori developers
+# SPDX-License-Identifier: MIT
 # Without any display the program says so in one line and fails.
 # Usage: no_display_e2e.sh FUMORI
 set -u

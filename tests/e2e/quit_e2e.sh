@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The fumori developers
+# SPDX-License-Identifier: MIT
 # 終了, the last item of the menu, ends the program at once with code 0.
 # Usage: quit_e2e.sh FUMORI OUT_DIR
 . "$(dirname "$0")/lib.sh"

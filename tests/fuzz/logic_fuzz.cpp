@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
 // Drives the mascot's handlers with arbitrary inputs and checks, after every
 // one, the ranges the handlers promise to keep and the form of every text
 // they write. A broken promise aborts with a message.

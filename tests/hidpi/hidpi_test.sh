@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The fumori developers
+# SPDX-License-Identifier: MIT
 # Runs the real program on its own X server at several device pixel ratios
 # and looks at what it drew: the picture must stay sharp (exact 2 x 2 blocks
 # at a ratio of 2, no blended colours at fractional ratios) while the date is

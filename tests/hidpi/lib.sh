@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The fumori developers
+# SPDX-License-Identifier: MIT
+
 # Shared by the HiDPI scripts: each runs the real program on an X server of
 # its own and looks at what it drew, pixel by pixel.
 #   . lib.sh; hidpi_setup SOURCE_DIR [TOOL...]; hidpi_start_x XVFB_ARGS...; hidpi_start_fumori [ENV...]

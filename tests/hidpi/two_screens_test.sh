@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The fumori developers
+# SPDX-License-Identifier: MIT
 # Runs the real program on one X server with two side-by-side monitors, the
 # left one (primary) at a scale of 2 and the right one at 1, and drags her
 # from one to the other and back as a user would. On each she must keep her

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
 // The system clock is not to be trusted: users set it back, a dead CMOS
 // battery starts it in another century, a time server corrects it by hours.
 // Whatever it reads, the next clock tick shows that reading, and the next

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
 // The window's one single-shot timer against the two periodic timers it
 // replaces: the same pictures and texts on the same ticks, the clock never
 // more than half a second old, and far fewer wakes.

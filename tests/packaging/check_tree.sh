@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The fumori developers
+# SPDX-License-Identifier: MIT
 # Checks an installed fumori below PREFIX (/usr of an unpacked .deb, or an
 # install prefix): the program, its desktop entry, its icons and its AppStream
 # data, each as a desktop and a software centre would read it.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The fumori developers
+# SPDX-License-Identifier: MIT
 # cpack builds fumori_<version>_<arch>.deb; unpacked, it holds the whole
 # program below /usr, and its Depends pull in the Qt 6 run time and the font.
 # Usage: deb_test.sh BUILD_DIR SOURCE_DIR

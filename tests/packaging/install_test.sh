@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The fumori developers
+# SPDX-License-Identifier: MIT
 # cmake --install into a fresh prefix puts everything where a desktop finds it.
 # Usage: install_test.sh BUILD_DIR SOURCE_DIR
 set -eu

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The fumori developers
+# SPDX-License-Identifier: MIT
 # Starts the real program in a headless Wayland session, once without and
 # once with an X server beside it (standing in for XWayland): alone it must
 # come up as a native Wayland window named after its desktop entry; with X at

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The fumori developers
+# SPDX-License-Identifier: MIT
 # A few hundred random actions on the real program, as an impatient user
 # would: right clicks, menu choices by keyboard, Escape on an open menu, drags
 # of every size and off the screen's edge, clicks on the hotspot, the version

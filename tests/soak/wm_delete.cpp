@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
 // wm_delete WINDOW: asks an X window to close the way a window manager's
 // close box does, with a WM_DELETE_WINDOW message, so that the soak can
 // close the version dialog on a server without a window manager.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
 // The clock texts come from one reading of the wall clock per tick, and a
 // date asked on its own reads the clock again.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
 // The window's one sleeping timer, run on a clock of the test's own, against
 // the same window ticked by hand every 100 ms with the clock read every
 // 500 ms: what the user sees on every tick is the same, and the clock texts

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
 // One conversion to local time serves a whole local minute; every reading
 // must still give exactly what converting it afresh gives, in zones whose
 // offsets change by an hour, by half an hour, or sit at half hours.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The fumori developers
+# SPDX-License-Identifier: MIT
+
 # One QtTest executable per *_test.cpp in the calling folder, linked to the
 # given libraries and registered with CTest. They run on the offscreen
 # platform, which takes its fonts from fontconfig: the same IPA faces the

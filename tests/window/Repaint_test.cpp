@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
 // What a tick repaints, counted from the paint events themselves: nothing
 // for a tick that changes neither the picture nor a text, the eyes alone
 // for a blink, and the speech band (with the mouth) for a scrolling tick.

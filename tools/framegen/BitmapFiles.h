@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Writers for the two old formats the program stores, done by hand because
 // Qt's own BMP writer drops to 4 bits whenever 16 colours would do, and Qt

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The generator's one way to stop: a broken drawing or an unwritable file
 // must end the run with a message, never leave half the pictures stale.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The one table that says which layers of assets/src/fumori.svg make up each
 // stored picture. The layers are drawn in the order they appear in the SVG,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The mottled pale-blue ground behind the girl. Its colour runs along one
 // line between two tones taken from the drawing (deeper at the top, where

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // One palette for a set of pictures. The ground's ramp comes first and is
 // fixed; the colours the drawing fills with (large flat areas) are kept

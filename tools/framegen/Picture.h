@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // One picture at its stored size, in full colour, before it gets a palette.
 // It remembers which pixels show nothing but the ground, and where on the

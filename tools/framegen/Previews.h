@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Pictures for people, not for the program: a contact sheet of every stored
 // frame with its holder's name, and the ticks of one countdown as the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The layered master drawing. Each top-level <g> with an id is one layer;
 // rendering a picture shows the named layers and hides every other one, so

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
 // framegen: draws every picture the mascot stores from the layered drawing.
 //
 //   framegen --source assets/src --assets assets [--docs docs] [--inspect sheet.png]
