@@ -9,7 +9,7 @@ set -eu
 prefix=$1
 source_dir=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
-for tool in desktop-file-validate appstreamcli identify; do
+for tool in desktop-file-validate appstreamcli appstream-util identify man; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 
@@ -23,7 +23,14 @@ key() { sed -n "s/^$1=//p" "$desktop"; }
 # Qt names the X window class after the executable; a mismatch gives a second
 # task bar entry with no icon.
 [ "$(key StartupWMClass)" = fumori ] || fail "StartupWMClass=$(key StartupWMClass), the window's class is fumori"
-[ -n "$(key 'Name\[en\]')" ] && [ -n "$(key 'Comment\[en\]')" ] || fail "no English Name/Comment"
+# The untranslated keys are English, as every locale without a translation
+# (C included) shows them; Japanese desktops get her Japanese name.
+[ "$(key Name)" = "Fumori-chan '99" ] || fail "Name=$(key Name)"
+[ "$(key 'Name\[ja\]')" = "ふもりちゃん　'99" ] || fail "Name[ja]=$(key 'Name\[ja\]')"
+for field in Comment GenericName; do
+    key "$field" | grep -q '^[ -~]*$' || fail "$field is not English: $(key "$field")"
+    [ -n "$(key "$field\[ja\]")" ] || fail "no $field[ja]"
+done
 
 icon=$(key Icon)
 shopt -s nullglob
@@ -42,11 +49,26 @@ done
 
 metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
 [ ${#metainfo[@]} -eq 1 ] || fail "expected one metainfo file, found ${#metainfo[@]}"
-appstreamcli validate --no-net "${metainfo[0]}" || fail "appstreamcli rejects ${metainfo[0]}"
+# Both validators a distribution runs, neither with more to say than hints.
+verdict=$(appstreamcli validate --pedantic --no-net "${metainfo[0]}" 2>&1) || true
+echo "$verdict"
+grep -q 'Validation was successful' <<<"$verdict" && ! grep -qE '^[EW]: ' <<<"$verdict" \
+    || fail "appstreamcli finds fault with ${metainfo[0]}"
+appstream-util validate-strict --nonet "${metainfo[0]}" || fail "appstream-util rejects ${metainfo[0]}"
+grep -q '<project_license>MIT AND CC-BY-4.0</project_license>' "${metainfo[0]}" || fail "the metainfo names no project licence"
 grep -q '<launchable type="desktop-id">fumori.desktop</launchable>' "${metainfo[0]}" \
     || fail "the metainfo does not launch fumori.desktop"
 grep -q '<release version=' "${metainfo[0]}" || fail "the metainfo has no release"
 # Software centres show the screenshot the metainfo points at; it is the one in docs/.
 grep -q 'docs/screenshot.png</image>' "${metainfo[0]}" || fail "the metainfo names no docs/screenshot.png"
 [ -f "$source_dir/docs/screenshot.png" ] || fail "the metainfo points at docs/screenshot.png, which does not exist"
+
+# Her manual page, compressed, and without a word for man's warnings.
+page=$prefix/share/man/man1/fumori.1.gz
+[ -f "$page" ] || fail "no manual page $page"
+warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "man warns about $page: $warnings"
+for doc in copyright changelog.gz; do
+    [ -f "$prefix/share/doc/fumori/$doc" ] || fail "no $prefix/share/doc/fumori/$doc"
+done
 echo "ok: $prefix"

@@ -26,6 +26,18 @@ for name in libqt6core6 libqt6gui6 libqt6widgets6 fonts-ipafont-gothic; do
     echo ", $depends," | grep -Eq "[ ,]$name([ ,(]|$)" || fail "Depends lacks $name"
 done
 
+# The distribution's checker: no error and no warning, and with the
+# hardening on, not even the hints that a hardening flag is missing.
+command -v lintian >/dev/null || fail "lintian is not installed"
+lintian --display-info --fail-on none "$deb" >"$work/lintian.log" 2>&1 || { cat "$work/lintian.log"; fail "lintian failed"; }
+cat "$work/lintian.log"
+! grep -E '^[EW]: ' "$work/lintian.log" >/dev/null || fail "lintian reports errors or warnings"
+if [ "${FUMORI_EXPECT_HARDENING:-}" = 1 ]; then
+    ! grep -E 'hardening-' "$work/lintian.log" >/dev/null || fail "lintian misses a hardening flag"
+fi
+
 dpkg-deb -x "$deb" "$work/root"
+[ -f "$work/root/usr/share/doc/fumori/copyright" ] || fail "no copyright file"
+python3 "$(dirname "$0")/copyright_test.py" "$work/root/usr/share/doc/fumori/copyright" "$source_dir"
 [ ! -e "$work/root/usr/local" ] || fail "the package installs into /usr/local"
 bash "$(dirname "$0")/check_tree.sh" "$work/root/usr" "$source_dir"
