@@ -36,6 +36,8 @@ int main(int argc, char* argv[])
 
     // Qt sees the program's name only, so no argument can pick a platform
     // or load a plug-in: the mascot takes no command line.
+    if (argc > 1)
+        std::fputs("fumori: takes no command line; ignoring the arguments\n", stderr);
     char fallbackName[] = "fumori";
     int qtArgc = 1;
     char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};

@@ -41,9 +41,10 @@ e2e_start_x() {
     export XDG_RUNTIME_DIR=$work
 }
 
-# Starts the program and sets $window to its X window once it is mapped.
+# e2e_start_fumori [ARG...]: starts the program and sets $window to its X
+# window once it is mapped.
 e2e_start_fumori() {
-    "$fumori" 2>"$shots/fumori.stderr" &
+    "$fumori" "$@" 2>"$shots/fumori.stderr" &
     fumori_pid=$!
     window=
     for _ in $(seq 100); do

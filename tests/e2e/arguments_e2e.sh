@@ -1,0 +1,21 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 The fumori developers
+# SPDX-License-Identifier: MIT
+# She takes no command line: whatever is given, Qt's own options included,
+# she says in one line that she ignores it and starts as usual on the
+# display of the environment.
+# Usage: arguments_e2e.sh FUMORI OUT_DIR
+. "$(dirname "$0")/lib.sh"
+e2e_setup arguments "$1" "$2"
+e2e_start_x
+e2e_start_fumori --help --version -platform offscreen -display :999 -style fusion picture.bmp
+sleep 0.5
+kill -0 "$fumori_pid" 2>/dev/null || fail "fumori ended"
+shot started
+[ "$(identify -format '%wx%h' "$shots/started.png")" = 129x129 ] || fail "her window is not 129 x 129"
+stderr=$(cat "$shots/fumori.stderr")
+[ "$(printf '%s\n' "$stderr" | wc -l)" -eq 1 ] || fail "not one line on stderr: $stderr"
+case $stderr in
+"fumori: "*"no command line"*) ;;
+*) fail "unclear message: $stderr" ;;
+esac
