@@ -17,10 +17,19 @@ using namespace fumori;
 namespace {
 
 // Runs the dialog modally; while it runs, inside gets a look at it and must
-// close it. Returns exec()'s result.
+// close it. Returns exec()'s result. A check that fails inside returns
+// before the dialog is closed, and its loop would wait for ever: the dialog
+// is closed for it.
 int runModal(Pverinfo& dialog, const std::function<void(Pverinfo&)>& inside)
 {
-    QTimer::singleShot(0, &dialog, [&] { inside(dialog); });
+    QTimer::singleShot(0, &dialog, [&] {
+        inside(dialog);
+        if (!dialog.isVisible())
+            return;
+        if (!QTest::currentTestFailed())
+            QTest::qFail("the dialog was left open", __FILE__, __LINE__);
+        dialog.reject();
+    });
     return dialog.exec();
 }
 

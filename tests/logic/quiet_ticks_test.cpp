@@ -154,7 +154,10 @@ Outcome fastForward(MascotState s, const std::vector<Scheduled>& inputs, int tic
 }
 
 // Every state the handlers can reach, explored from start-up with the draws
-// that give both open mouths, every answer and every delay.
+// that give both open mouths, every answer and every delay. They are some
+// three thousand; a count that runs away would make them endless.
+constexpr std::size_t kMostStates = 20'000;
+
 std::vector<MascotState> reachableStates()
 {
     std::vector<MascotState> found;
@@ -171,6 +174,10 @@ std::vector<MascotState> reachableStates()
     Form_Load(start, w);
     visit(start);
     while (!todo.empty()) {
+        if (found.size() > kMostStates) {
+            ADD_FAILURE() << "more than " << kMostStates << " states: a count has left its range";
+            break;
+        }
         const MascotState s = todo.front();
         todo.pop_front();
         for (float r : {0.0f, 0.75f}) {
@@ -219,6 +226,7 @@ TEST(QuietTicks, CountIsExactInEveryReachableState)
 {
     for (const auto& from : reachable()) {
         const int quiet = quietTicksAhead(from);
+        ASSERT_LE(quiet, kBlinkHalfClose) << "mode " << static_cast<int>(from.mode) << " count " << from.count;
         MascotState stepped = from;
         StampingServices w;
         for (int i = 0; i < quiet; ++i) {

@@ -125,6 +125,10 @@ Trace tickless(const std::vector<Timed>& inputs, Millis until, unsigned seed)
         }
         if (wake > until)
             break;
+        if (!wakes.empty() && wake <= wakes.back()) {
+            ADD_FAILURE() << "the wake at " << wakes.back() << " ms armed the next one at " << wake << " ms";
+            break;
+        }
         wakes.push_back(wake);
         w.now = wake;
         schedule.runDueTicks(wake, s, tick);

@@ -62,7 +62,8 @@ void flushPaints()
 // Right-presses the form at `at` and, inside the menu's own loop, walks down
 // to the item called name and presses Return, as a user with the keyboard
 // would. afterChoice, if given, runs inside whatever loop the item starts
-// (the dialog's).
+// (the dialog's) and must end it; should one of its checks fail, the dialog
+// is closed for it, or the test would hang in its loop.
 void chooseFromMenu(Form1& form, const QString& name, const std::function<void()>& afterChoice = {},
                     QPoint at = QPoint(60, 60))
 {
@@ -76,7 +77,14 @@ void chooseFromMenu(Form1& form, const QString& name, const std::function<void()
         QVERIFY(menu->activeAction());
         QCOMPARE(menu->activeAction()->objectName(), name);
         if (afterChoice)
-            QTimer::singleShot(0, &form, afterChoice);
+            QTimer::singleShot(0, &form, [afterChoice] {
+                afterChoice();
+                if (QWidget* left = QApplication::activeModalWidget()) {
+                    if (!QTest::currentTestFailed())
+                        QTest::qFail("a dialog was left open", __FILE__, __LINE__);
+                    left->close();
+                }
+            });
         QTest::keyClick(menu, Qt::Key_Return);
     });
     QTest::mousePress(&form, Qt::RightButton, {}, at);
@@ -583,7 +591,8 @@ private slots:
         QCOMPARE(form.currentFrame(), Image5);
         QVERIFY(sameState(form.state(), before)); // the sequence is untouched
         // Counts 1 ... 29 change no frame; 30 half-closes the eyes.
-        while (form.state().count < 30) {
+        for (int count = 1; count < 30; ++count) {
+            QCOMPARE(form.state().count, count);
             form.Timer1_Timer();
             QCOMPARE(form.currentFrame(), Image5);
         }

@@ -168,6 +168,8 @@ private slots:
         form.startTimers();
         int wakes = 0;
         for (Millis next = form.timers().armedWake(); next <= 60'000; next = form.timers().armedWake()) {
+            if (wakes > 0 && next <= clocks.now)
+                return TestClocks::failStalled(clocks.now, next);
             clocks.now = next;
             form.timers().wake();
             ++wakes;

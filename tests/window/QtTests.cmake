@@ -15,6 +15,7 @@ function(fumori_add_qt_tests)
         target_link_libraries(${name} PRIVATE ${ARGN} Qt6::Test)
         add_test(NAME ${name} COMMAND ${name})
         set_tests_properties(${name} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_PLATFORMTHEME=;QT_SCALE_FACTOR=1;LC_ALL=C.UTF-8")
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_PLATFORMTHEME=;QT_SCALE_FACTOR=1;LC_ALL=C.UTF-8"
+            TIMEOUT 60)
     endforeach()
 endfunction()

@@ -8,6 +8,9 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QTest>
+
+#include <optional>
 
 namespace fumori::test {
 
@@ -27,14 +30,28 @@ struct TestClocks {
         form.services().setWallClock([this] { return wall.addMSecs(now).toMSecsSinceEpoch(); });
     }
 
-    // Every wake the window would have had up to t, at its own time.
+    // Every wake the window would have had up to t, at its own time. A wake
+    // that arms none later would have this loop run for ever: it fails the
+    // test instead.
     void runUntil(Form1& form, Millis t)
     {
+        std::optional<Millis> last;
         for (Millis next = form.timers().armedWake(); next <= t; next = form.timers().armedWake()) {
-            now = next;
+            if (last && next <= *last) {
+                failStalled(*last, next);
+                return;
+            }
+            last = now = next;
             form.timers().wake();
         }
         now = t;
+    }
+
+    // The same failure for a test that wakes the window itself.
+    static void failStalled(Millis woke, Millis armed)
+    {
+        QTest::qFail(qPrintable(QStringLiteral("the wake at %1 ms armed the next one at %2 ms").arg(woke).arg(armed)),
+                     __FILE__, __LINE__);
     }
 };
 
