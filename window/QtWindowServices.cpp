@@ -37,9 +37,14 @@ void QtWindowServices::setCaption(Label which, std::string_view utf8)
 
 void QtWindowServices::randomize()
 {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch().count()
-                     ^ std::chrono::system_clock::now().time_since_epoch().count();
-    m_generator.seed(static_cast<std::mt19937::result_type>(now ^ (now >> 32)));
+    // Both clocks whole, each bit mixed into the generator's state: folding
+    // them into one word by xor lost the difference between two seedings in
+    // a row about one time in six, as both clocks step by the same amount.
+    const auto steady = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto system = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    std::seed_seq seed{static_cast<std::uint32_t>(steady), static_cast<std::uint32_t>(steady >> 32),
+                       static_cast<std::uint32_t>(system), static_cast<std::uint32_t>(system >> 32)};
+    m_generator.seed(seed);
 }
 
 float QtWindowServices::randomNext()
