@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -131,6 +132,16 @@ constexpr Box kDateCorner{0, 0, 110, 15};
 constexpr Box kTimeCorner{84, 112, 129, 129};
 constexpr Box kSpeechBand{0, 88, 129, 107};
 
+int differingPixels(const char* a, const char* b)
+{
+    const Bitmap one = frame(a), two = frame(b);
+    int n = 0;
+    for (int y = 0; y < std::min(one.height, two.height); ++y)
+        for (int x = 0; x < std::min(one.width, two.width); ++x)
+            n += one.rgbAt(x, y) != two.rgbAt(x, y);
+    return n;
+}
+
 // Every pixel outside `allowed` is the same colour in both pictures.
 void expectSameOutside(const char* a, const char* b, Box allowed)
 {
@@ -233,6 +244,19 @@ TEST(StoredPictures, FramesDifferOnlyWhereTheirRowsSay)
     for (auto [a, b] : {std::pair{"Image2_3", "Image2_4"}, {"Image2_3", "Image2_5"},
                         {"Image3_2", "Image3_3"}, {"Image3_2", "Image3_4"}})
         expectSameOutside(a, b, kMouth);
+}
+
+TEST(StoredPictures, TheWideMouthOpensFurtherThanTheRoundOne)
+{
+    // shut, a small round opening, open wider: in both speaking families
+    for (auto [shut, round, wide] : {std::tuple{"Image2_3", "Image2_4", "Image2_5"},
+                                     std::tuple{"Image3_2", "Image3_3", "Image3_4"}}) {
+        SCOPED_TRACE(shut);
+        const int roundMouth = differingPixels(shut, round);
+        const int wideMouth = differingPixels(shut, wide);
+        EXPECT_GT(roundMouth, 0);
+        EXPECT_GT(wideMouth, roundMouth);
+    }
 }
 
 TEST(StoredPictures, TheDateCornerIsTheSameCalmGroundInEveryFrame)
