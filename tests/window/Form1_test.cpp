@@ -19,6 +19,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdlib>
 #include <functional>
@@ -89,6 +90,13 @@ void chooseFromMenu(Form1& form, const QString& name, const std::function<void()
     });
     QTest::mousePress(&form, Qt::RightButton, {}, at);
     QTest::mouseRelease(&form, Qt::RightButton, {}, at);
+}
+
+// A point of the client area as the window's own, where the pointer is.
+QPoint throughWindow(const Form1& form, QPoint client)
+{
+    const QWidget* clientArea = form.findChild<Hotspot*>()->parentWidget();
+    return clientArea->mapTo(form.window(), client);
 }
 
 // Closes the menu whenever it opens, and counts how often it did.
@@ -598,6 +606,38 @@ private slots:
         }
         form.Timer1_Timer();
         QCOMPARE(form.currentFrame(), Image4(1));
+    }
+
+    void hotspotClickedThroughTheWindow_data()
+    {
+        QTest::addColumn<QPoint>("press");
+        QTest::addColumn<QPoint>("release");
+        QTest::addColumn<bool>("sulks");
+        // Image6 is 480, 1560, 975 x 375 twips: x 32 ... 96, y 104 ... 128,
+        // down to the client area's bottom edge.
+        const QPoint corners[] = {{32, 104}, {96, 104}, {32, 128}, {96, 128}};
+        const char* cornerNames[] = {"top left", "top right", "bottom left", "bottom right"};
+        for (int i = 0; i < 4; ++i)
+            QTest::addRow("inside the %s corner", cornerNames[i]) << corners[i] << corners[i] << true;
+        QTest::newRow("left of it") << QPoint(31, 116) << QPoint(31, 116) << false;
+        QTest::newRow("right of it") << QPoint(97, 116) << QPoint(97, 116) << false;
+        QTest::newRow("above it") << QPoint(64, 103) << QPoint(64, 103) << false;
+        QTest::newRow("below it") << QPoint(64, 129) << QPoint(64, 129) << false;
+        QTest::newRow("pressed inside, released above") << QPoint(64, 116) << QPoint(64, 103) << false;
+    }
+
+    // Pressed where the user's pointer is, so that Qt finds the control under it.
+    void hotspotClickedThroughTheWindow()
+    {
+        QFETCH(QPoint, press);
+        QFETCH(QPoint, release);
+        QFETCH(bool, sulks);
+        Form1 form(*m_frames);
+        showAndWait(form);
+        QWindow* window = form.windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, {}, throughWindow(form, press));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, throughWindow(form, release));
+        QCOMPARE(form.currentFrame() == Image5, sulks);
     }
 
     void infoOpensAFreshModalDialogEachTime()
