@@ -11,29 +11,28 @@ namespace fumori {
 
 Millis TickSchedule::nextWake(const MascotState& s) const
 {
-    const Millis frameDue = tickDue(m_nextTick + quietTicksAhead(s));
+    const Millis frameDue = due(m_nextTick + quietTicksAhead(s));
     return std::min(frameDue, m_lastClock + kClockPoll);
 }
 
 void TickSchedule::runDueTicks(Millis now, MascotState& s, const std::function<void()>& tick)
 {
-    // Ticks due: m_nextTick ... lastDue.
-    const std::int64_t lastDue = now / kTimer1Period;
-    while (m_nextTick <= lastDue) {
-        const std::int64_t due = lastDue - m_nextTick + 1;
-        const int quiet = static_cast<int>(std::min<std::int64_t>(quietTicksAhead(s), due));
+    while (due(m_nextTick) <= now) {
+        // Ticks due: m_nextTick ... lastDue.
+        const std::int64_t lastDue = (now - m_dropped) / kTimer1Period;
+        const int quiet = static_cast<int>(std::min<std::int64_t>(quietTicksAhead(s), lastDue - m_nextTick + 1));
         if (quiet > 0) {
             // Exact however many: they show nothing.
             skipQuietTicks(s, quiet);
             m_nextTick += quiet;
             continue;
         }
-        if (due > kMostTicksCaughtUp) {
-            m_nextTick = lastDue - kMostTicksCaughtUp + 1;
-            continue;
-        }
+        const Millis ranLate = now - due(m_nextTick);
         tick();
         ++m_nextTick;
+        // A period or more late: the intervals missed are dropped.
+        if (due(m_nextTick) <= now)
+            m_dropped += ranLate;
     }
 }
 

@@ -22,12 +22,7 @@ inline constexpr Millis kTimer1Period = 100;
 // system clock has been set (nothing tells the program that it was).
 inline constexpr Millis kClockPoll = 500;
 
-// A wake that finds more ticks due than this (the machine was starved) runs
-// only the latest ones and drops the older, as a periodic timer drops the
-// intervals it missed, instead of racing through seconds of animation.
-inline constexpr int kMostTicksCaughtUp = 10;
-
-// When Timer1's tick n is due.
+// When Timer1's tick n is due, as long as no wake came late.
 constexpr Millis tickDue(std::int64_t n) { return n * kTimer1Period; }
 
 // How the window sleeps: instead of a 100 ms and a 500 ms timer it keeps one
@@ -35,11 +30,20 @@ constexpr Millis tickDue(std::int64_t n) { return n * kTimer1Period; }
 // read the clock again. Quiet ticks in between are counted up on the next
 // wake, all at once. Every wake also reads the clock, so a clock reading
 // due close to a tick shares its wake.
+//
+// A wake that comes a period or more late (the process was stopped, or the
+// machine starved) runs the one tick it was for and drops the intervals it
+// missed, as a periodic timer does: the grid moves on so that the next tick
+// is due a period after the late one. A stall costs time, never a frame: the
+// animation and the speech text go on from where they stopped.
 class TickSchedule {
 public:
     // The next Timer1 tick to run; 1 at the start.
     std::int64_t nextTick() const { return m_nextTick; }
     Millis lastClockReading() const { return m_lastClock; }
+
+    // When tick n is due on the grid as late wakes have moved it.
+    Millis due(std::int64_t n) const { return tickDue(n) + m_dropped; }
 
     // When the window must wake next: the due time of the first coming tick
     // that is not quiet, or the next clock reading, whichever comes first.
@@ -57,6 +61,8 @@ public:
 private:
     std::int64_t m_nextTick = 1;
     Millis m_lastClock = 0;
+    // The time the grid lost to late wakes.
+    Millis m_dropped = 0;
 };
 
 } // namespace fumori

@@ -426,14 +426,15 @@ void wake(Input& in, Millis& now, TickSchedule& schedule, MascotState& s, Checki
     schedule.runDueTicks(now, s, [&] {
         // Woken when it asked, the window shows each frame in the period
         // its tick falls due, not one later.
-        require(!onTime || schedule.nextTick() == now / kTimer1Period, "a frame shown a tick late", s);
+        require(!onTime || now - schedule.due(schedule.nextTick()) < kTimer1Period, "a frame shown a tick late", s);
         timer1(s, w, e);
         checkState(s, e);
         ++ran;
     });
-    // Every tick due by now has run or been counted up, none ahead of time.
-    require(schedule.nextTick() >= firstDue && schedule.nextTick() == now / kTimer1Period + 1 &&
-                ran <= kMostTicksCaughtUp,
+    // Every tick due by now has run or been counted up, none ahead of time,
+    // and however late the wake, at most one of them was shown.
+    require(schedule.nextTick() >= firstDue && schedule.due(schedule.nextTick()) > now &&
+                schedule.due(schedule.nextTick() - 1) <= now && ran <= 1,
             "wake left ticks due, ran ticks ahead or ran too many", s);
     timer2(w);
     schedule.clockRead(now);

@@ -208,22 +208,72 @@ TEST(TickSchedule, IdleCycleWakesTenTimes)
     expectClockNeverStale(run.clockReadings, until);
 }
 
-TEST(TickSchedule, StarvedWakeRunsOnlyTheLatestTicksAndKeepsTheGrid)
+TEST(TickSchedule, LateWakeRunsOneTickAndDropsTheMissedIntervals)
 {
     StampedServices w(1);
     MascotState s;
     gcomi_Click(s, w);
     TickSchedule schedule;
     int ticks = 0;
-    // Three and a half seconds late: the countdown is not raced through.
+    // Three and a half seconds late: the countdown goes on from its first
+    // frame, a period after it.
     schedule.runDueTicks(3550, s, [&] {
         ++ticks;
         Timer1_Timer(s, w);
     });
-    EXPECT_EQ(ticks, kMostTicksCaughtUp);
-    EXPECT_EQ(schedule.nextTick(), 36);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(s.count, 1);
+    EXPECT_EQ(schedule.nextTick(), 2);
     schedule.clockRead(3550);
-    EXPECT_EQ(schedule.nextWake(s), tickDue(36));
+    EXPECT_EQ(schedule.nextWake(s), 3650);
+}
+
+// What a run of kTicks ticks shows, in order, leaving out when: woken when
+// it asks, but for one wake at or after stallAt, which comes stall ms late.
+std::vector<std::string> shownAcrossAStall(Input command, Millis stallAt, Millis stall)
+{
+    constexpr std::int64_t kTicks = 200;
+    StampedServices w(5);
+    MascotState s;
+    Form_Load(s, w);
+    command(s, w);
+    TickSchedule schedule;
+    bool stalled = false;
+    while (schedule.nextTick() <= kTicks) {
+        Millis now = schedule.nextWake(s);
+        if (!stalled && now >= stallAt) {
+            now += stall;
+            stalled = true;
+        }
+        schedule.runDueTicks(now, s, [&] { Timer1_Timer(s, w); });
+        Timer2_Timer(w);
+        schedule.clockRead(now);
+    }
+    std::vector<std::string> shown;
+    for (const Seen& e : w.seen)
+        shown.push_back(e.what);
+    return shown;
+}
+
+TEST(TickSchedule, AStallCostsTimeNeverFrames)
+{
+    struct Case {
+        const char* what;
+        Input command;
+        Millis stallAt;
+        Millis stall;
+    };
+    const Case cases[] = {
+        {"countdown speaking, stopped 3 s", gcomi_Click, 1000, 3000},
+        {"countdown opening, a period and a half late", gcomi_Click, 250, 150},
+        {"countdown closing, an hour", gcomi_Click, 4900, 3'600'000},
+        {"answer searching, 3 s", gscan_Click, 300, 3000},
+        {"idle between blinks, 10 s", hotspot, 1250, 10'000},
+        {"idle mid-blink, 3 s", hotspot, 3150, 3000},
+        {"under a period late", gcomi_Click, 1500, 99},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shownAcrossAStall(c.command, c.stallAt, c.stall), shownAcrossAStall(c.command, 0, 0)) << c.what;
 }
 
 TEST(TickSchedule, QuietTicksAreCountedUpOnTheWayToAnInput)

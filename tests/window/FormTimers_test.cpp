@@ -64,6 +64,48 @@ class FormTimersTest : public QObject {
 
     std::optional<FrameStore> m_frames;
 
+    // A countdown woken when it asks, but for one wake stallAt or later that
+    // comes stall ms late (the process stopped, then continued): what it
+    // shows on each tick, from the menu choice until she is idle again.
+    struct StoppedRun {
+        QList<std::pair<Look, MascotState>> shown;
+        QStringList clockAfterStop; // shown and wanted, on the first wake after it
+    };
+
+    StoppedRun countdownAcrossAStall(Millis stallAt, Millis stall)
+    {
+        Form1 form(*m_frames);
+        form.services().reseed(13);
+        TestClocks clocks;
+        clocks.attach(form);
+        form.startTimers();
+        clocks.runUntil(form, 1050);
+        form.gcomi_Click();
+        StoppedRun run;
+        bool stalled = false;
+        // Every tick of a countdown changes the state; far more wakes than
+        // its 51 ticks need.
+        for (int wakes = 0; wakes < 500 && !(!run.shown.isEmpty() && form.state().mode == Mode::idle); ++wakes) {
+            clocks.now = form.timers().armedWake();
+            if (!stalled && clocks.now >= stallAt) {
+                clocks.now += stall;
+                stalled = true;
+            }
+            form.timers().wake();
+            if (stalled && run.clockAfterStop.isEmpty())
+                run.clockAfterStop = {text(form, "Label2"), clockTextAt(clocks.wall.addMSecs(clocks.now))};
+            const std::pair<Look, MascotState> now{look(form), form.state()};
+            if (run.shown.isEmpty() || !(run.shown.back().first == now.first && sameState(run.shown.back().second, now.second)))
+                run.shown.append(now);
+        }
+        return run;
+    }
+
+    static bool sameState(const MascotState& a, const MascotState& b)
+    {
+        return a.count == b.count && a.mode == b.mode && a.textx == b.textx && a.mouth == b.mouth;
+    }
+
 private slots:
     void initTestCase() { m_frames = FrameStore::load(); }
 
@@ -158,6 +200,33 @@ private slots:
         const QString days = QString::number(QDate(setTo.date()).daysTo(QDate(1999, 8, 13)));
         QVERIFY2(text(form, "Label3").contains(QStringLiteral("後、") + days + QStringLiteral("日です")),
                  qPrintable(text(form, "Label3")));
+    }
+
+    void aStopCostsTimeNeverFrames_data()
+    {
+        QTest::addColumn<Millis>("stallAt");
+        QTest::newRow("opening") << Millis(1250);
+        QTest::newRow("speaking") << Millis(3000);
+        QTest::newRow("closing") << Millis(5800);
+    }
+
+    // SIGSTOP for 3 s, then SIGCONT: the same frames and text positions in
+    // the same order, all 51 ticks of the countdown, and the clock right at
+    // once.
+    void aStopCostsTimeNeverFrames()
+    {
+        QFETCH(Millis, stallAt);
+        const auto plain = countdownAcrossAStall(0, 0).shown;
+        const StoppedRun run = countdownAcrossAStall(stallAt, 3000);
+        const auto& stopped = run.shown;
+        QCOMPARE(run.clockAfterStop.value(0), run.clockAfterStop.value(1));
+        QCOMPARE(plain.size(), 51);
+        QCOMPARE(stopped.size(), plain.size());
+        for (qsizetype i = 0; i < plain.size(); ++i)
+            if (!(stopped[i].first == plain[i].first))
+                QFAIL(qPrintable(QStringLiteral("tick %1: %2, not %3")
+                                     .arg(i + 1)
+                                     .arg(lookText(stopped[i].first), lookText(plain[i].first))));
     }
 
     void anIdleMinuteWakesFewTimes()
