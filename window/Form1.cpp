@@ -11,6 +11,7 @@
 #include "FrameStore.h"
 #include "GothicFont.h"
 #include "Hotspot.h"
+#include "PopupMenu.h"
 #include "Pverinfo.h"
 #include "Sequencer.h"
 #include "Startup.h"
@@ -93,7 +94,7 @@ Form1::Form1(const FrameStore& frames, QWidget* parent)
                                 CaptionLabel::Anchor::Left, kLabel3Colour,
                                 proportionalGothicFont(kSpeechPoints, true), this)),
       m_image6(new Hotspot(QStringLiteral("Image6"), twipsRect(480, 1560, 975, 375), this)),
-      m_gfumori(new QMenu(QStringLiteral("ﾌﾓﾘ"), this)),
+      m_gfumori(new PopupMenu(QStringLiteral("ﾌﾓﾘ"), this)),
       m_timers(new FormTimers(m_state, [this] { Timer1_Timer(); }, [this] { Timer2_Timer(); }, this)),
       m_services([this](Frame f) { showPicture(f); }, {m_label1, m_label2, m_label3}),
       m_dragStyle(dragStyleFor(QGuiApplication::platformName().toStdString()))

@@ -9,14 +9,7 @@ e2e_setup dialog "$1" "$2"
 e2e_start_x
 e2e_start_fumori
 sleep 0.5
-menu_choose 60 60 Down Down Down Down Down Down Return
-dialog=
-for _ in $(seq 50); do
-    dialog=$(xdotool search --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' 2>/dev/null | head -n 1 || true)
-    [ -n "$dialog" ] && break
-    sleep 0.1
-done
-[ -n "$dialog" ] || fail "no version dialog"
+open_version_dialog
 sleep 0.3
 import -window "$dialog" "$shots/dialog.png"
 [ "$(xdotool getwindowgeometry "$dialog" | awk '/Geometry/ { print $2 }')" = 197x119 ] || fail "dialog size"

@@ -69,7 +69,7 @@ differing_pixels() {
     compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true
 }
 
-# right_click_menu X Y KEY...: opens the mascot's menu at X,Y of the window
+# menu_choose X Y KEY...: opens the mascot's menu at X,Y of the window
 # and types KEYs into it.
 menu_choose() {
     local x=$1 y=$2
@@ -77,6 +77,18 @@ menu_choose() {
     xdotool mousemove --window "$window" "$x" "$y" click 3
     sleep 0.4
     xdotool key --delay 60 "$@"
+}
+
+# open_version_dialog: 情報 from the menu; sets $dialog to the dialog's X window.
+open_version_dialog() {
+    menu_choose 60 60 Down Down Down Down Down Down Return
+    dialog=
+    for _ in $(seq 50); do
+        dialog=$(xdotool search --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' 2>/dev/null | head -n 1 || true)
+        [ -n "$dialog" ] && break
+        sleep 0.1
+    done
+    [ -n "$dialog" ] || fail "no version dialog"
 }
 
 # wait_exit SECONDS: waits for the program to end; sets $exit_code.

@@ -99,6 +99,24 @@ QPoint throughWindow(const Form1& form, QPoint client)
     return clientArea->mapTo(form.window(), client);
 }
 
+QAction* action(const QMenu& menu, const QString& name)
+{
+    return menu.findChild<QAction*>(name);
+}
+
+// Right-presses the form and runs inMenu inside the menu's own loop; the
+// menu is closed afterwards if inMenu left it open.
+void withOpenMenu(Form1& form, const std::function<void(QMenu*)>& inMenu)
+{
+    QTimer::singleShot(0, &form, [inMenu] {
+        QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        auto closeMenu = qScopeGuard([menu] { if (menu->isVisible()) menu->close(); });
+        inMenu(menu);
+    });
+    QTest::mousePress(&form, Qt::RightButton, {}, QPoint(60, 60));
+}
+
 // Closes the menu whenever it opens, and counts how often it did.
 struct MenuWatcher {
     int opened = 0;
@@ -454,6 +472,75 @@ private slots:
         // Closed without a choice: nothing changed.
         QVERIFY(sameState(form.state(), before));
         QCOMPARE(form.currentFrame(), Image4(0));
+    }
+
+    void onlyTheLeftButtonChooses_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("right on 夏ｺﾐ") << QStringLiteral("gcomi") << Qt::RightButton;
+        QTest::newRow("right on ｺﾏﾝﾄﾞ?") << QStringLiteral("gscan") << Qt::RightButton;
+        QTest::newRow("middle on ﾜﾝﾌｪｽ") << QStringLiteral("gWF") << Qt::MiddleButton;
+    }
+
+    void onlyTheLeftButtonChooses()
+    {
+        QFETCH(QString, item);
+        QFETCH(Qt::MouseButton, button);
+        Form1 form(*m_frames);
+        showAndWait(form);
+        const MascotState before = form.state();
+        bool stillOpen = false;
+        int chosen = 0;
+        withOpenMenu(form, [&](QMenu* menu) {
+            QObject::connect(menu, &QMenu::triggered, menu, [&] { ++chosen; });
+            const QPoint on = menu->actionGeometry(action(*menu, item)).center();
+            QTest::mouseMove(menu, on);
+            QTest::mouseClick(menu, button, {}, on);
+            QTest::mouseDClick(menu, button, {}, on);
+            stillOpen = menu->isVisible();
+            // The left button still chooses, so the clicks above did reach the menu.
+            QTest::mouseClick(menu, Qt::LeftButton, {}, on);
+        });
+        QVERIFY(stillOpen);
+        QCOMPARE(chosen, 1);
+        QVERIFY(!sameState(form.state(), before));
+    }
+
+    void rightPressOutsideClosesTheMenu()
+    {
+        Form1 form(*m_frames);
+        showAndWait(form);
+        const MascotState before = form.state();
+        bool closed = false;
+        withOpenMenu(form, [&](QMenu* menu) {
+            QTest::mousePress(menu, Qt::RightButton, {}, QPoint(-20, -20));
+            closed = !menu->isVisible();
+        });
+        QVERIFY(closed);
+        QVERIFY(sameState(form.state(), before));
+    }
+
+    void heldKeyChoosesNothing()
+    {
+        // A key held down since before the menu opened reaches it only as
+        // repeats: they must not choose the entry under the pointer.
+        Form1 form(*m_frames);
+        showAndWait(form);
+        const MascotState before = form.state();
+        bool stillOpen = false;
+        withOpenMenu(form, [&](QMenu* menu) {
+            menu->setActiveAction(action(*menu, QStringLiteral("gcomi")));
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+                QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+                QApplication::sendEvent(menu, &repeat);
+            }
+            stillOpen = menu->isVisible();
+            QVERIFY(sameState(form.state(), before));
+            QTest::keyClick(menu, Qt::Key_Return); // a fresh press does
+        });
+        QVERIFY(stillOpen);
+        QCOMPARE(form.state().mode, Mode::countdown);
     }
 
     void ticksGoOnWhileTheMenuIsOpen()

@@ -1,0 +1,57 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 The fumori developers
+# SPDX-License-Identifier: MIT
+# The open menu answers only the left button and fresh key presses: a right
+# click on 終了 does not end her, and a Return the X server keeps repeating
+# (xdotool's synthetic Return to the version dialog leaves it held down once
+# the dialog is gone) does not choose whatever entry the menu opens under.
+# Usage: menu_e2e.sh FUMORI OUT_DIR
+. "$(dirname "$0")/lib.sh"
+e2e_setup menu "$1" "$2"
+e2e_start_x
+e2e_start_fumori
+sleep 0.5
+
+# The menu's X window, once it is mapped; empty when it is closed.
+menu_window() {
+    xdotool search --onlyvisible --pid "$fumori_pid" 2>/dev/null | grep -vx "$window" | head -n 1 || true
+}
+wait_menu() {
+    menu=
+    for _ in $(seq 30); do
+        menu=$(menu_window)
+        [ -n "$menu" ] && return
+        sleep 0.1
+    done
+    fail "$1: no menu"
+}
+
+xdotool mousemove --window "$window" 60 60 click 3
+wait_menu "right-click"
+# 終了 is the last entry; the menu's bottom edge is a few pixels below it.
+eval "$(xdotool getwindowgeometry --shell "$menu")"
+xdotool mousemove $((X + 20)) $((Y + HEIGHT - 10)) click 3
+sleep 0.5
+import -window root -crop 300x260+400+300 "$shots/right_on_quit.png"
+kill -0 "$fumori_pid" 2>/dev/null || fail "a right click on 終了 ended her"
+[ -n "$(menu_window)" ] || fail "a right click on 終了 closed the menu"
+xdotool key Escape
+sleep 0.3
+[ -z "$(menu_window)" ] || fail "Escape did not close the menu"
+
+open_version_dialog
+sleep 0.3
+# The press reaches the focused dialog through XTEST and closes it; the
+# release then goes to a window that is gone, and xdotool gives up.
+xdotool key --window "$dialog" Return 2>/dev/null || true
+sleep 0.3
+xdotool search --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' >/dev/null 2>&1 && fail "Return did not close the dialog"
+xdotool mousemove --window "$window" 60 60 click 3
+wait_menu "right-click after the dialog"
+# Past the X server's delay before it repeats a held key.
+sleep 1.2
+import -window root -crop 300x260+400+300 "$shots/after_dialog.png"
+[ -n "$(menu_window)" ] || fail "the menu closed at once after the dialog"
+xdotool key Escape keyup Return
+sleep 0.3
+kill -0 "$fumori_pid" 2>/dev/null || fail "fumori died"

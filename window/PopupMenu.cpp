@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
+#include "PopupMenu.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace fumori {
+
+PopupMenu::PopupMenu(const QString& title, QWidget* parent) : QMenu(title, parent) {}
+
+bool PopupMenu::isStrayButton(const QMouseEvent* event) const
+{
+    return event->button() != Qt::LeftButton && rect().contains(event->position().toPoint());
+}
+
+void PopupMenu::mousePressEvent(QMouseEvent* event)
+{
+    if (isStrayButton(event))
+        return event->accept();
+    QMenu::mousePressEvent(event);
+}
+
+void PopupMenu::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (isStrayButton(event))
+        return event->accept();
+    QMenu::mouseReleaseEvent(event);
+}
+
+void PopupMenu::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (isStrayButton(event))
+        return event->accept();
+    QMenu::mouseDoubleClickEvent(event);
+}
+
+void PopupMenu::keyPressEvent(QKeyEvent* event)
+{
+    // The keys that run the current entry; a held arrow key still walks.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Select:
+        if (event->isAutoRepeat())
+            return event->accept();
+        break;
+    default:
+        break;
+    }
+    QMenu::keyPressEvent(event);
+}
+
+} // namespace fumori

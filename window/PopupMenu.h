@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QMenu>
+
+namespace fumori {
+
+// The mascot's pop-up menu. Only the left button and a key pressed while it
+// is open choose an entry. QMenu on X11 also runs the entry under a right or
+// middle release, so a second right-click that lands on the menu (it opens
+// above the pointer near the bottom of the screen) would end her; and a key
+// held down before it opened (a stuck key the X server keeps repeating)
+// would choose the entry under the pointer the moment it appears, so she
+// could never show her menu at all. A press of any button outside the menu
+// still closes it.
+class PopupMenu : public QMenu {
+    Q_OBJECT
+
+public:
+    PopupMenu(const QString& title, QWidget* parent);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // A press or release of another button than the left over the menu.
+    bool isStrayButton(const QMouseEvent* event) const;
+};
+
+} // namespace fumori
