@@ -7,11 +7,13 @@
 // must differ only in the eyes or the mouth, calm corners under the texts).
 
 #include <QImage>
+#include <QImageReader>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -232,6 +234,48 @@ TEST(StoredPictures, EachThemeSizeHasItsIcon)
         EXPECT_EQ(image.size(), QSize(size, size)) << path.toStdString();
         EXPECT_TRUE(image.hasAlphaChannel()) << path.toStdString();
     }
+}
+
+TEST(StoredPictures, TheSmallestThemeIconsAreDrawnForTheirPixels)
+{
+    // Shrunk from a large drawing, her edge would be a ring of half-clear
+    // pixels; drawn for its size, each pixel is hers or the desktop's.
+    for (int size : {16, 22, 24}) {
+        const QString path = QString::fromStdString(kAssets) + QStringLiteral("/icons/hicolor/%1x%1/apps/fumori.png").arg(size);
+        const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(image.size(), QSize(size, size)) << path.toStdString();
+        int clear = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const int alpha = qAlpha(image.pixel(x, y));
+                ASSERT_TRUE(alpha == 0 || alpha == 255) << size << ": " << x << "," << y << " alpha " << alpha;
+                clear += alpha == 0;
+            }
+        EXPECT_GT(clear, 0) << size << ": the corners beside her head show the desktop";
+    }
+}
+
+TEST(StoredPictures, TheScalableIconIsTheLargestIconsDrawing)
+{
+    // Rendered by Qt's SVG plug-in at 256 pixels, it is the 256-pixel icon
+    // but for the edges' anti-aliasing.
+    const QString svg = QString::fromStdString(kAssets) + QStringLiteral("/icons/hicolor/scalable/apps/fumori.svg");
+    QImageReader reader(svg);
+    reader.setScaledSize(QSize(256, 256));
+    const QImage drawn = reader.read().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(drawn.isNull()) << reader.errorString().toStdString();
+    const QImage png = QImage(QString::fromStdString(kAssets) + QStringLiteral("/icons/hicolor/256x256/apps/fumori.png"))
+                           .convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(png.size(), QSize(256, 256));
+    double difference = 0;
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            const QRgb a = drawn.pixel(x, y), b = png.pixel(x, y);
+            difference += std::abs(qAlpha(a) - qAlpha(b)) + std::abs(qGray(a) - qGray(b));
+        }
+    EXPECT_LT(difference / (256 * 256), 4.0) << "mean difference per pixel";
+    const std::vector<std::uint8_t> text = readFile(svg.toStdString());
+    EXPECT_NE(std::string(text.begin(), text.end()).find("-License-Identifier: CC-BY-4.0"), std::string::npos);
 }
 
 TEST(StoredPictures, FramesDifferOnlyWhereTheirRowsSay)

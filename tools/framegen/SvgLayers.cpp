@@ -8,6 +8,10 @@
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
 
 
 namespace framegen {
@@ -24,9 +28,10 @@ SvgLayers::SvgLayers(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         fail(QStringLiteral("cannot read %1").arg(path));
+    source_ = file.readAll();
     QString message;
     int line = 0;
-    if (!document_.setContent(&file, &message, &line))
+    if (!document_.setContent(source_, &message, &line))
         fail(QStringLiteral("%1:%2: %3").arg(path).arg(line).arg(message));
 }
 
@@ -78,6 +83,83 @@ QImage SvgLayers::render(const std::vector<std::string_view>& layers, QSize size
     const QRectF viewBox = renderer.viewBoxF();
     renderer.render(&painter, viewBox);
     return image;
+}
+
+QByteArray SvgLayers::extract(const std::vector<std::string_view>& layers, const QRectF& area,
+                              const QString& note) const
+{
+    for (std::string_view id : layers)
+        layer(id); // reports an unknown name
+    auto wanted = [&layers](QStringView id) {
+        return std::any_of(layers.begin(), layers.end(), [id](std::string_view l) { return toQString(l) == id; });
+    };
+    const QString number = QStringLiteral("%1");
+    const QString viewBox = QStringLiteral("%1 %2 %3 %4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+
+    // Streamed rather than saved from the document, so the attributes keep
+    // the drawing's order and two runs write the same bytes.
+    QXmlStreamReader reader(source_);
+    reader.setNamespaceProcessing(false);
+    QByteArray out;
+    QXmlStreamWriter writer(&out);
+    int depth = 0;
+    QString pendingSpace; // between the root's children, dropped with a dropped layer
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && depth == 1 && reader.name() == QStringLiteral("g")
+            && reader.attributes().hasAttribute(QStringLiteral("id"))
+            && !wanted(reader.attributes().value(QStringLiteral("id")))) {
+            reader.skipCurrentElement();
+            pendingSpace.clear();
+            continue;
+        }
+        if (reader.isCharacters() && reader.isWhitespace() && depth == 1) {
+            pendingSpace = reader.text().toString();
+            continue;
+        }
+        if (!pendingSpace.isEmpty()) {
+            writer.writeCharacters(pendingSpace);
+            pendingSpace.clear();
+        }
+        if (depth == 0 && (reader.isCharacters() || reader.isComment())) {
+            // Outside the root, only the licence's header stays, one line each.
+            if (reader.isComment() && reader.text().contains(QStringLiteral("SPDX-"))) {
+                writer.writeCurrentToken(reader);
+                writer.writeCharacters(QStringLiteral("\n"));
+            }
+            continue;
+        }
+        if (reader.isStartDocument()) {
+            writer.writeCurrentToken(reader);
+            writer.writeCharacters(QStringLiteral("\n"));
+            continue;
+        }
+        if (reader.isStartElement() && depth == 0) {
+            writer.writeComment(note);
+            writer.writeCharacters(QStringLiteral("\n"));
+            writer.writeStartElement(reader.qualifiedName().toString());
+            for (const QXmlStreamAttribute& a : reader.attributes()) {
+                const QStringView name = a.qualifiedName();
+                if (name == QStringLiteral("viewBox"))
+                    writer.writeAttribute(name.toString(), viewBox);
+                else if (name == QStringLiteral("width"))
+                    writer.writeAttribute(name.toString(), number.arg(area.width()));
+                else if (name == QStringLiteral("height"))
+                    writer.writeAttribute(name.toString(), number.arg(area.height()));
+                else
+                    writer.writeAttribute(a);
+            }
+        } else {
+            writer.writeCurrentToken(reader);
+        }
+        if (reader.isStartElement())
+            ++depth;
+        else if (reader.isEndElement())
+            --depth;
+    }
+    if (reader.hasError())
+        fail(QStringLiteral("the drawing does not read back: %1").arg(reader.errorString()));
+    return out.endsWith('\n') ? out : out + '\n';
 }
 
 QColor SvgLayers::stopColour(const QString& gradientId, int stopIndex) const

@@ -28,6 +28,11 @@ public:
     QImage render(const std::vector<std::string_view>& layers, QSize size,
                   const QTransform& toPixels, double strokeScale = 1.0) const;
 
+    // A drawing of its own holding only the listed layers (and everything
+    // they refer to), showing `area` of this one: the scalable icon.
+    QByteArray extract(const std::vector<std::string_view>& layers, const QRectF& area,
+                       const QString& note) const;
+
     // The colour of a gradient's stop, so a colour chosen in the drawing
     // also drives what the generator paints procedurally (the ground).
     QColor stopColour(const QString& gradientId, int stopIndex) const;
@@ -35,6 +40,7 @@ public:
 private:
     QDomElement layer(std::string_view id) const;
 
+    QByteArray source_;
     QDomDocument document_;
 };
 

@@ -20,6 +20,7 @@
 #include "SvgLayers.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainterPath>
@@ -44,6 +45,8 @@ constexpr int kGroundRamp = 40;  // palette entries reserved for the ground
 constexpr std::uint64_t kGroundSeed = 0x66756d6f7269ull;
 constexpr int kPinnedFill = 48;  // a fill is a colour at least this many pixels use
 constexpr int kHicolorSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+constexpr int kCrispIconSize = 24; // up to this size an icon is drawn pixel by pixel
+constexpr int kIconEdgeDarker = 170; // QColor::darker's percentage for her silhouette
 // The head's square in the drawing, for the icons.
 constexpr QRectF kIconArea{27.5, 15.0, 74.0, 74.0};
 // Outlines thicken as the icon shrinks, so they stay about a pixel wide.
@@ -127,6 +130,56 @@ void writeBanner(const SvgLayers& drawing, const SvgLayers& decor, const Ground&
               palette.indices(banner), palette.colours());
 }
 
+// An icon so small that averaging would blur its outline into the hair:
+// a pixel a line crosses takes the line's own colour, any other the average
+// of the paint around the line, and a pixel is either covered or clear, so
+// the outline stays one crisp pixel wide around a clean silhouette.
+QImage crispIcon(const SvgLayers& drawing, int size)
+{
+    constexpr int s = kSupersample;
+    const Picture big = compose({{&drawing, iconLayers(), iconTransform(size) * QTransform::fromScale(s, s),
+                                  iconStrokes(size)}},
+                                nullptr, QSize(size, size) * s);
+    QImage image(size, size, QImage::Format_ARGB32);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            std::array<std::array<int, 4>, 2> sums{}; // paint, ink: r, g, b, count
+            for (int j = 0; j < s; ++j)
+                for (int i = 0; i < s; ++i) {
+                    const auto k = static_cast<std::size_t>((y * s + j) * big.width + x * s + i);
+                    if (big.alpha[k] < 128)
+                        continue;
+                    const QRgb c = big.colour[k];
+                    auto& sum = sums[qGray(c) < kIconInkGrey ? 1 : 0];
+                    sum[0] += qRed(c), sum[1] += qGreen(c), sum[2] += qBlue(c), ++sum[3];
+                }
+            const int covered = sums[0][3] + sums[1][3];
+            if (covered * 2 < s * s) {
+                image.setPixel(x, y, qRgba(0, 0, 0, 0));
+                continue;
+            }
+            const auto& sum = sums[1][3] >= kIconInkVotes || sums[0][3] == 0 ? sums[1] : sums[0];
+            image.setPixel(x, y, qRgb(sum[0] / sum[3], sum[1] / sum[3], sum[2] / sum[3]));
+        }
+    }
+    // Her edge against the desktop: each covered pixel beside a clear one
+    // takes a darker shade of its own colour, so the outline follows the
+    // hair and the ribbon on any background.
+    const QImage filled = image;
+    auto clear = [&filled, size](int x, int y) {
+        return x >= 0 && y >= 0 && x < size && y < size && qAlpha(filled.pixel(x, y)) == 0;
+    };
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const QRgb c = filled.pixel(x, y);
+            if (qAlpha(c) == 0 || qGray(c) < kIconInkGrey
+                || !(clear(x - 1, y) || clear(x + 1, y) || clear(x, y - 1) || clear(x, y + 1)))
+                continue;
+            image.setPixel(x, y, QColor(c).darker(kIconEdgeDarker).rgb());
+        }
+    return image;
+}
+
 void writeIcons(const SvgLayers& drawing, const QString& assets)
 {
     const QString icons = assets + QStringLiteral("/icons");
@@ -182,8 +235,25 @@ void writeIcons(const SvgLayers& drawing, const QString& assets)
     writeIco4(icons + QStringLiteral("/fumori.ico"), kIconSize, indices, clear, colours);
     savePng(png, icons + QStringLiteral("/fumori.png"));
 
-    // The desktop's theme sizes, in full colour with soft edges.
+    const QString scalable = icons + QStringLiteral("/hicolor/scalable/apps");
+    makeDirectory(scalable);
+    QFile svg(scalable + QStringLiteral("/fumori.svg"));
+    if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || svg.write(drawing.extract(iconLayers(), kIconArea,
+                                     QStringLiteral(" Her icon, drawn by tools/framegen from the layers of "
+                                                    "assets/src/fumori.svg: change those, not this. ")))
+               < 0)
+        fail(QStringLiteral("cannot write %1").arg(svg.fileName()));
+
+    // The desktop's theme sizes, in full colour with soft edges; the
+    // smallest drawn for their pixels instead.
     for (int size : kHicolorSizes) {
+        const QString dir = icons + QStringLiteral("/hicolor/%1x%1/apps").arg(size);
+        makeDirectory(dir);
+        if (size <= kCrispIconSize) {
+            savePng(crispIcon(drawing, size), dir + QStringLiteral("/fumori.png"));
+            continue;
+        }
         const Picture picture = compose({{&drawing, iconLayers(), iconTransform(size), iconStrokes(size)}}, nullptr,
                                         QSize(size, size));
         QImage image(size, size, QImage::Format_ARGB32);
@@ -192,8 +262,6 @@ void writeIcons(const SvgLayers& drawing, const QString& assets)
             image.setPixel(static_cast<int>(k) % size, static_cast<int>(k) / size,
                            qRgba(qRed(c), qGreen(c), qBlue(c), picture.alpha[k]));
         }
-        const QString dir = icons + QStringLiteral("/hicolor/%1x%1/apps").arg(size);
-        makeDirectory(dir);
         savePng(image, dir + QStringLiteral("/fumori.png"));
     }
 }
