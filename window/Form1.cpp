@@ -3,6 +3,7 @@
 
 #include "Form1.h"
 
+#include "AppIcon.h"
 #include "Announcements.h"
 #include "CaptionLabel.h"
 #include "Clock.h"
@@ -100,7 +101,7 @@ Form1::Form1(const FrameStore& frames, QWidget* parent)
       m_dragStyle(dragStyleFor(QGuiApplication::platformName().toStdString()))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/fumori.png")));
+    setWindowIcon(appIcon());
     setFont(gothicFont(kFormPoints, false));
     // Right presses are ours (they open the menu); no context-menu event.
     setContextMenuPolicy(Qt::PreventContextMenu);

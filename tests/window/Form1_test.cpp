@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -194,7 +195,13 @@ private slots:
         const QPoint offCentre =
             form.frameGeometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
         QVERIFY(std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1);
-        QCOMPARE(form.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+        // every size the artwork has, the 16-colour window icon at 32
+        QList<QSize> sizes = form.windowIcon().availableSizes();
+        std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+        QCOMPARE(sizes, (QList<QSize>{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128},
+                                      {256, 256}}));
+        QCOMPARE(form.windowIcon().pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32),
+                 QImage(QStringLiteral(":/icons/fumori.png")).convertToFormat(QImage::Format_ARGB32));
 
         QCOMPARE(form.currentFrame(), Image4(0));
         for (const char* name : {"Label1", "Label2", "Label3"})
