@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <optional>
 
 namespace fumori {
@@ -26,7 +27,8 @@ struct Shown {
     {
         form.emplace(frames);
         form->show();
-        QTest::qWaitForWindowExposed(&*form);
+        if (!QTest::qWaitForWindowExposed(&*form))
+            std::abort(); // every figure would measure a window that never painted
         form->Timer2_Timer();
         settle();
     }

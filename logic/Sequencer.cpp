@@ -38,7 +38,7 @@ void speakingStep(MascotState& s, WindowServices& w, const MouthFrames& m)
         s.mouth = 0;
         break;
     default:
-        assert(!"mouth outside 0 ... 2");
+        assert(false && "mouth outside 0 ... 2");
     }
 }
 
@@ -123,7 +123,7 @@ void countdownTick(MascotState& s, WindowServices& w)
         s.mode = Mode::idle;
         return;
     default:
-        assert(!"countdown count outside 0 ... 8");
+        assert(false && "countdown count outside 0 ... 8");
         return;
     }
     ++s.count;
@@ -138,7 +138,7 @@ void Timer1_Timer(MascotState& s, WindowServices& w)
     case Mode::answer: answerTick(s, w); return;
     case Mode::countdown: countdownTick(s, w); return;
     }
-    assert(!"unknown mode");
+    assert(false && "unknown mode");
 }
 
 } // namespace fumori

@@ -25,6 +25,9 @@ constexpr int toPixels(float twips)
     return px >= 0.0f ? static_cast<int>(px + 0.5f) : -static_cast<int>(-px + 0.5f);
 }
 
+// Whole twips, as the layout gives them, take the same road.
+constexpr int toPixels(Twips twips) { return toPixels(static_cast<float>(twips)); }
+
 // Its inverse, for pointer positions, which arrive in (possibly fractional)
 // pixels.
 constexpr float toTwips(float pixels) { return pixels * static_cast<float>(kTwipsPerPixel); }

@@ -105,9 +105,11 @@ TEST(ClockFaults, SentenceOnShowStaysUntilTheNextCommand)
     w.time = {0, 0, 0};
     w.clear();
     Timer2_Timer(w);
-    for (const auto& call : w.calls)
-        if (const auto* c = std::get_if<RecordingServices::Captioned>(&call))
+    for (const auto& call : w.calls) {
+        if (const auto* c = std::get_if<RecordingServices::Captioned>(&call)) {
             EXPECT_NE(c->label, Label::Label3);
+        }
+    }
     gcomi_Click(s, w);
     EXPECT_EQ(w.lastCaption(Label::Label3), "「ｺﾐｯｸﾏｰｹｯﾄ５６まで後、0日です☆」");
 }

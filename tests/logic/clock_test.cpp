@@ -29,10 +29,10 @@ INSTANTIATE_TEST_SUITE_P(TimesOfDay, ClockText,
                                            ClockCase{{9, 5, 7}, "9:05"}, ClockCase{{9, 59, 59}, "9:59"},
                                            ClockCase{{10, 0, 0}, "10:00"}, ClockCase{{12, 34, 56}, "12:34"},
                                            ClockCase{{23, 59, 59}, "23:59"}),
-                         [](const auto& info) {
-                             const TimeOfDay t = info.param.time;
-                             return "at_" + std::to_string(t.hour) + "_" + std::to_string(t.minute) + "_"
-                                    + std::to_string(t.second);
+                         [](const auto& tested) {
+                             const TimeOfDay at = tested.param.time;
+                             return "at_" + std::to_string(at.hour) + "_" + std::to_string(at.minute) + "_"
+                                    + std::to_string(at.second);
                          });
 
 TEST(ClockTextRule, AnyOtherLengthGivesTheEmptyText)

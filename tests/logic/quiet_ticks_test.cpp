@@ -29,7 +29,7 @@ struct Seen {
     Frame shown{};
     Twips left = 0;
     Label label{};
-    std::string text;
+    std::string text{};
 
     friend bool operator==(const Seen&, const Seen&) = default;
 };

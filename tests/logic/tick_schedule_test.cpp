@@ -184,10 +184,12 @@ TEST(TickSchedule, WakesStayOnTheGridOrShareOne)
     for (std::size_t i = 0; i < run.wakes.size(); ++i) {
         // After the first frame every clock reading falls on a tick, so no
         // two wakes come closer than one tick.
-        if (run.wakes[i] >= tickDue(1))
+        if (run.wakes[i] >= tickDue(1)) {
             EXPECT_EQ(run.wakes[i] % kTimer1Period, 0) << "wake " << i << " at " << run.wakes[i];
-        if (i > 0)
+        }
+        if (i > 0) {
             EXPECT_GE(run.wakes[i] - run.wakes[i - 1], kTimer1Period) << "wake " << i;
+        }
     }
 }
 

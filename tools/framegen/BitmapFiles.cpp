@@ -16,7 +16,11 @@ public:
     void u8(unsigned v) { data_.push_back(static_cast<char>(v & 0xff)); }
     void u16(unsigned v) { u8(v), u8(v >> 8); }
     void u32(std::uint32_t v) { u16(v & 0xffff), u16(v >> 16); }
-    void colour(QRgb c) { u8(qBlue(c)), u8(qGreen(c)), u8(qRed(c)), u8(0); } // RGBQUAD
+    void colour(QRgb c) // RGBQUAD
+    {
+        u8(static_cast<unsigned>(qBlue(c))), u8(static_cast<unsigned>(qGreen(c))), u8(static_cast<unsigned>(qRed(c))),
+            u8(0);
+    }
     std::size_t size() const { return data_.size(); }
 
     void save(const QString& path) const
