@@ -20,10 +20,10 @@ constexpr Twips kClientHeight = 1785;
 
 // The dialog's own face, which the button inherits.
 constexpr float kFormPoints = 9.0f;
-constexpr float kLabel1Points = 9.75f;
+constexpr float kNamePoints = 9.75f;
 
 // The name's plate: red 255, green 224, blue 192.
-constexpr QColor kLabel1Background(255, 224, 192);
+constexpr QColor kNamePlate(255, 224, 192);
 
 } // namespace
 
@@ -31,8 +31,8 @@ Pverinfo::Pverinfo(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_banner(QStringLiteral(":/banner.bmp")),
-      m_label1(new QLabel(QStringLiteral("ふもりちゃん　'99"), this)),
-      m_command1(new QPushButton(QStringLiteral("OK"), this))
+      m_name(new QLabel(QStringLiteral("ふもりちゃん　'99"), this)),
+      m_ok(new QPushButton(QStringLiteral("OK"), this))
 {
     setObjectName(QStringLiteral("Pverinfo"));
     setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
@@ -42,25 +42,25 @@ Pverinfo::Pverinfo(QWidget* owner)
     setFixedSize(twipsRect(0, 0, kClientWidth, kClientHeight).size());
     setFont(gothicFont(kFormPoints, false));
 
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    m_label1->setGeometry(twipsRect(120, 720, 1215, 375));
-    m_label1->setTextFormat(Qt::PlainText);
-    m_label1->setAlignment(Qt::AlignCenter);
+    m_name->setObjectName(QStringLiteral("Label1"));
+    m_name->setGeometry(twipsRect(120, 720, 1215, 375));
+    m_name->setTextFormat(Qt::PlainText);
+    m_name->setAlignment(Qt::AlignCenter);
     // The name is wider than its plate: it breaks onto a second line, as a
     // label of this size shows it, instead of being cut at both ends.
-    m_label1->setWordWrap(true);
-    m_label1->setFont(gothicFont(kLabel1Points, false));
-    m_label1->setAutoFillBackground(true);
-    QPalette plate = m_label1->palette();
-    plate.setColor(QPalette::Window, kLabel1Background);
+    m_name->setWordWrap(true);
+    m_name->setFont(gothicFont(kNamePoints, false));
+    m_name->setAutoFillBackground(true);
+    QPalette plate = m_name->palette();
+    plate.setColor(QPalette::Window, kNamePlate);
     plate.setColor(QPalette::WindowText, Qt::black);
-    m_label1->setPalette(plate);
+    m_name->setPalette(plate);
 
-    m_command1->setObjectName(QStringLiteral("Command1"));
-    m_command1->setGeometry(twipsRect(2280, 1320, 495, 255));
-    m_command1->setDefault(true);
-    m_command1->setFocus();
-    connect(m_command1, &QPushButton::clicked, this, &Pverinfo::Command1_Click);
+    m_ok->setObjectName(QStringLiteral("Command1"));
+    m_ok->setGeometry(twipsRect(2280, 1320, 495, 255));
+    m_ok->setDefault(true);
+    m_ok->setFocus();
+    connect(m_ok, &QPushButton::clicked, this, &Pverinfo::Command1_Click);
 }
 
 void Pverinfo::Command1_Click()

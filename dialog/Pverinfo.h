@@ -28,8 +28,8 @@ protected:
 
 private:
     QPixmap m_banner;
-    QLabel* m_label1;
-    QPushButton* m_command1;
+    QLabel* m_name;
+    QPushButton* m_ok;
 };
 
 } // namespace fumori

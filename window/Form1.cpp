@@ -85,19 +85,19 @@ Form1::Form1(const FrameStore& frames, QWidget* parent)
       m_frames(frames),
       m_frame(Image4(0)),
       m_picture(frames.rgbPicture(m_frame)),
-      m_label1(new CaptionLabel(QStringLiteral("Label1"), twipsRect(0, 0, 150, 240),
+      m_date(new CaptionLabel(QStringLiteral("Label1"), twipsRect(0, 0, 150, 240),
                                 CaptionLabel::Anchor::Left, kLabel1Colour,
                                 gothicFont(kClockPoints, true), this)),
-      m_label2(new CaptionLabel(QStringLiteral("Label2"), twipsRect(kLabel2Left, 1680, kLabel2Width, 240),
+      m_time(new CaptionLabel(QStringLiteral("Label2"), twipsRect(kLabel2Left, 1680, kLabel2Width, 240),
                                 CaptionLabel::Anchor::Right, kLabel2Colour,
                                 gothicFont(kClockPoints, true), this, kLabel2Inset)),
-      m_label3(new CaptionLabel(QStringLiteral("Label3"), twipsRect(kSpeechStart, 1320, 120, 285),
+      m_speech(new CaptionLabel(QStringLiteral("Label3"), twipsRect(kSpeechStart, 1320, 120, 285),
                                 CaptionLabel::Anchor::Left, kLabel3Colour,
                                 proportionalGothicFont(kSpeechPoints, true), this)),
-      m_image6(new Hotspot(QStringLiteral("Image6"), twipsRect(480, 1560, 975, 375), this)),
-      m_gfumori(new PopupMenu(QStringLiteral("ﾌﾓﾘ"), this)),
+      m_sulkSpot(new Hotspot(QStringLiteral("Image6"), twipsRect(480, 1560, 975, 375), this)),
+      m_menu(new PopupMenu(QStringLiteral("ﾌﾓﾘ"), this)),
       m_timers(new FormTimers(m_state, [this] { Timer1_Timer(); }, [this] { Timer2_Timer(); }, this)),
-      m_services([this](Frame f) { showPicture(f); }, {m_label1, m_label2, m_label3}),
+      m_services([this](Frame f) { showPicture(f); }, {m_date, m_time, m_speech}),
       m_dragStyle(dragStyleFor(QGuiApplication::platformName().toStdString()))
 {
     setObjectName(QStringLiteral("Form1"));
@@ -112,7 +112,7 @@ Form1::Form1(const FrameStore& frames, QWidget* parent)
     move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry())
              .topLeft());
 
-    connect(m_image6, &Hotspot::clicked, this, &Form1::Image6_Click);
+    connect(m_sulkSpot, &Hotspot::clicked, this, &Form1::Image6_Click);
     buildMenu();
     Form_Load(m_state, m_services);
 }
@@ -121,11 +121,11 @@ Form1::~Form1() = default;
 
 void Form1::buildMenu()
 {
-    m_gfumori->setObjectName(QStringLiteral("gfumori"));
-    m_gfumori->setFont(font());
+    m_menu->setObjectName(QStringLiteral("gfumori"));
+    m_menu->setFont(font());
     for (const MenuEntry& entry : kMenu) {
-        QAction* action = entry.caption ? m_gfumori->addAction(QString::fromUtf8(entry.caption))
-                                        : m_gfumori->addSeparator();
+        QAction* action = entry.caption ? m_menu->addAction(QString::fromUtf8(entry.caption))
+                                        : m_menu->addSeparator();
         action->setObjectName(QString::fromUtf8(entry.name));
         if (entry.handler)
             connect(action, &QAction::triggered, this, entry.handler);
@@ -208,7 +208,7 @@ void Form1::Form_MouseDown(Qt::MouseButton button, QPointF pointer, QPointF glob
     case Qt::RightButton:
         // The menu runs its own loop; the timers keep ticking meanwhile.
         m_dragArmed = false;
-        m_gfumori->exec(globalPointer.toPoint());
+        m_menu->exec(globalPointer.toPoint());
         break;
     default:
         break;

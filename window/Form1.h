@@ -77,11 +77,11 @@ private:
     MascotState m_state;
     Frame m_frame;
     QImage m_picture; // the picture of m_frame, as painted
-    CaptionLabel* m_label1;
-    CaptionLabel* m_label2;
-    CaptionLabel* m_label3;
-    Hotspot* m_image6;
-    QMenu* m_gfumori;
+    CaptionLabel* m_date;
+    CaptionLabel* m_time;
+    CaptionLabel* m_speech;
+    Hotspot* m_sulkSpot;
+    QMenu* m_menu;
     FormTimers* m_timers;
     QtWindowServices m_services;
     // Set by a left press on the client area, spent by the release that

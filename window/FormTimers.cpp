@@ -12,8 +12,8 @@ FormTimers::FormTimers(MascotState& state, std::function<void()> timer1, std::fu
                        QObject* parent)
     : QObject(parent),
       m_state(state),
-      m_timer1(std::move(timer1)),
-      m_timer2(std::move(timer2)),
+      m_tick(std::move(timer1)),
+      m_readClock(std::move(timer2)),
       m_clock([this] { return m_monotonic.elapsed(); })
 {
     setObjectName(QStringLiteral("FormTimers"));
@@ -43,7 +43,7 @@ void FormTimers::stop()
 void FormTimers::catchUp()
 {
     if (m_active)
-        m_schedule.runDueTicks(now(), m_state, m_timer1);
+        m_schedule.runDueTicks(now(), m_state, m_tick);
 }
 
 void FormTimers::rearm()
@@ -59,11 +59,11 @@ void FormTimers::wake()
     if (!m_active)
         return;
     const Millis at = now();
-    m_schedule.runDueTicks(at, m_state, m_timer1);
+    m_schedule.runDueTicks(at, m_state, m_tick);
     // A tick may have ended the program.
     if (!m_active)
         return;
-    m_timer2();
+    m_readClock();
     m_schedule.clockRead(at);
     rearm();
 }

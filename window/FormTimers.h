@@ -58,8 +58,8 @@ private:
     Millis now() const { return m_clock() - m_start; }
 
     MascotState& m_state;
-    std::function<void()> m_timer1;
-    std::function<void()> m_timer2;
+    std::function<void()> m_tick;
+    std::function<void()> m_readClock;
     TickSchedule m_schedule;
     QElapsedTimer m_monotonic;
     Clock m_clock;
