@@ -3,12 +3,21 @@
 
 #include "PopupMenu.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace fumori {
 
 PopupMenu::PopupMenu(const QString& title, QWidget* parent) : QMenu(title, parent) {}
+
+void PopupMenu::closeEvent(QCloseEvent* event)
+{
+    // Refused, the close leaves the native window alone; hidden, the menu
+    // ends its loop as a close would.
+    event->ignore();
+    hide();
+}
 
 bool PopupMenu::isStrayButton(const QMouseEvent* event) const
 {

@@ -15,6 +15,13 @@ namespace fumori {
 // would choose the entry under the pointer the moment it appears, so she
 // could never show her menu at all. A press of any button outside the menu
 // still closes it.
+//
+// Closing it only hides it. Qt destroys the native window of a closed
+// top-level window, and when that window has the focus it forgets it
+// without undoing what it hooked onto it: every opening would leave one
+// more connection on the menu, and on X11 every new native window one more
+// record in Xlib that nothing ever reads back. Kept, the one native window
+// serves every opening and her memory stays flat.
 class PopupMenu : public QMenu {
     Q_OBJECT
 
@@ -22,6 +29,7 @@ public:
     PopupMenu(const QString& title, QWidget* parent);
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
