@@ -12,7 +12,7 @@ namespace fumori {
 Millis TickSchedule::nextWake(const MascotState& s) const
 {
     const Millis frameDue = due(m_nextTick + quietTicksAhead(s));
-    return std::min(frameDue, m_lastClock + kClockPoll);
+    return wakeReadsClock() ? std::min(frameDue, m_lastClock + kClockPoll) : frameDue;
 }
 
 void TickSchedule::runDueTicks(Millis now, MascotState& s, const std::function<void()>& tick)

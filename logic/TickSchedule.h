@@ -17,9 +17,9 @@ using Millis = std::int64_t;
 // a fixed grid, so late wakes never make the animation drift.
 inline constexpr Millis kTimer1Period = 100;
 
-// The clock texts are read again at most this long after the last reading,
-// so they are never more than half a second late, even right after the
-// system clock has been set (nothing tells the program that it was).
+// Where nothing tells the program that the system clock was set, the clock
+// texts are read again at most this long after the last reading, so they
+// are never more than half a second late.
 inline constexpr Millis kClockPoll = 500;
 
 // When Timer1's tick n is due, as long as no wake came late.
@@ -49,6 +49,13 @@ public:
     // that is not quiet, or the next clock reading, whichever comes first.
     Millis nextWake(const MascotState& s) const;
 
+    // The window is told when the clock texts change (the minute turned, the
+    // clock was set), so once they are filled it wakes for frames only.
+    void clockIsTold() { m_clockTold = true; }
+    // Whether a wake reads the clock: every one while it is polled, else
+    // only until the texts are first filled.
+    bool wakeReadsClock() const { return !m_clockTold || !m_clockFilled; }
+
     // Runs every tick due by now in order: quiet ones are counted up in one
     // go, each other one through tick (Timer1_Timer on s). Call it on every
     // wake, and before a command or a click changes s, so that it finds the
@@ -56,13 +63,19 @@ public:
     void runDueTicks(Millis now, MascotState& s, const std::function<void()>& tick);
 
     // The clock texts were just read.
-    void clockRead(Millis now) { m_lastClock = now; }
+    void clockRead(Millis now)
+    {
+        m_lastClock = now;
+        m_clockFilled = true;
+    }
 
 private:
     std::int64_t m_nextTick = 1;
     Millis m_lastClock = 0;
     // The time the grid lost to late wakes.
     Millis m_dropped = 0;
+    bool m_clockTold = false;
+    bool m_clockFilled = false;
 };
 
 } // namespace fumori

@@ -96,7 +96,15 @@ Form1::Form1(const FrameStore& frames, QWidget* parent)
                                 proportionalGothicFont(kSpeechPoints, true), this)),
       m_sulkSpot(new Hotspot(QStringLiteral("Image6"), twipsRect(480, 1560, 975, 375), this)),
       m_menu(new PopupMenu(QStringLiteral("ﾌﾓﾘ"), this)),
-      m_timers(new FormTimers(m_state, [this] { Timer1_Timer(); }, [this] { Timer2_Timer(); }, this)),
+      m_timers(new FormTimers(
+          m_state, [this] { Timer1_Timer(); },
+          [this](bool afresh) {
+              if (afresh)
+                  m_services.convertAfresh();
+              Timer2_Timer();
+              return m_services.nextMinuteTurn();
+          },
+          this)),
       m_services([this](Frame f) { showPicture(f); }, {m_date, m_time, m_speech}),
       m_dragStyle(dragStyleFor(QGuiApplication::platformName().toStdString()))
 {

@@ -8,8 +8,7 @@
 
 namespace fumori {
 
-FormTimers::FormTimers(MascotState& state, std::function<void()> timer1, std::function<void()> timer2,
-                       QObject* parent)
+FormTimers::FormTimers(MascotState& state, std::function<void()> timer1, ClockReader timer2, QObject* parent)
     : QObject(parent),
       m_state(state),
       m_tick(std::move(timer1)),
@@ -24,11 +23,22 @@ FormTimers::FormTimers(MascotState& state, std::function<void()> timer1, std::fu
     // for a long sleep.
     m_wake.setTimerType(Qt::PreciseTimer);
     connect(&m_wake, &QTimer::timeout, this, &FormTimers::wake);
+    setClockWatch(makeClockWatch(this));
+}
+
+void FormTimers::setClockWatch(ClockWatch* watch)
+{
+    delete m_watch;
+    m_watch = watch;
+    m_watch->setParent(this);
+    connect(m_watch, &ClockWatch::changed, this, &FormTimers::clockChanged);
 }
 
 void FormTimers::start()
 {
     m_schedule = TickSchedule();
+    if (m_watch->tellsOfChanges())
+        m_schedule.clockIsTold();
     m_start = m_clock();
     m_active = true;
     rearm();
@@ -63,9 +73,26 @@ void FormTimers::wake()
     // A tick may have ended the program.
     if (!m_active)
         return;
-    m_readClock();
-    m_schedule.clockRead(at);
+    if (m_schedule.wakeReadsClock())
+        readClock(false, at);
     rearm();
+}
+
+void FormTimers::readClock(bool afresh, Millis at)
+{
+    const qint64 turn = m_readClock(afresh);
+    // At the wake's time, not after its ticks: polled, the next reading
+    // then shares a tick's wake.
+    m_schedule.clockRead(at);
+    m_watch->expectChangeAt(turn);
+}
+
+void FormTimers::clockChanged()
+{
+    // Before the texts are first filled the schedule wakes for them anyway.
+    if (!m_active || m_schedule.wakeReadsClock())
+        return;
+    readClock(true, now());
 }
 
 } // namespace fumori

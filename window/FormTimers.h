@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "ClockWatch.h"
 #include "MascotState.h"
 #include "TickSchedule.h"
 
@@ -15,10 +16,12 @@
 namespace fumori {
 
 // What the mascot window's Timer1 (100 ms) and Timer2 (500 ms) did, with one
-// single-shot timer: it wakes only for a tick that shows something, or to
-// read the clock again, and counts up the quiet ticks in between at once.
-// Each wake also reads the clock, so the two timers' wakes fall together.
-// An idle mascot wakes 10 times in 3.4 s instead of 41.
+// single-shot timer and a ClockWatch: it wakes only for a tick that shows
+// something, and counts up the quiet ticks in between at once; the clock
+// texts are read when the watch says they change, once a minute or at once
+// when the clock is set. With a watch that tells nothing, every wake reads
+// the clock and it wakes at least every 500 ms for it. An idle mascot wakes
+// 5 times in 3.4 s plus once a minute, or 10 times polling, instead of 41.
 //
 // Ticks keep arriving while a menu or a modal dialog runs its own loop, so
 // the mascot stays alive behind them.
@@ -26,14 +29,23 @@ class FormTimers : public QObject {
     Q_OBJECT
 
 public:
-    // timer1 runs one Timer1 tick on state; timer2 reads the clock into the
-    // texts. state must outlive the timers.
-    FormTimers(MascotState& state, std::function<void()> timer1, std::function<void()> timer2,
-               QObject* parent);
+    // Reads the clock into the texts, converting to local time afresh when
+    // asked (the zone may have changed), and gives the wall time
+    // (milliseconds since 1970 UTC) at which they next change.
+    using ClockReader = std::function<qint64(bool afresh)>;
+
+    // timer1 runs one Timer1 tick on state; timer2 is Timer2. state must
+    // outlive the timers.
+    FormTimers(MascotState& state, std::function<void()> timer1, ClockReader timer2, QObject* parent);
 
     // Milliseconds on a monotonic clock; a test may set its own before start().
     using Clock = std::function<Millis()>;
     void setClock(Clock clock) { m_clock = std::move(clock); }
+
+    // The system's best watch unless a test sets one (before start()); the
+    // timers take it over.
+    void setClockWatch(ClockWatch* watch);
+    ClockWatch& clockWatch() const { return *m_watch; }
 
     // Tick 1 is due 100 ms from here, the first clock reading 500 ms.
     void start();
@@ -53,19 +65,24 @@ public:
     // When the timer is armed to wake, in ms since start(); tests with a
     // clock of their own wake the timers then.
     Millis armedWake() const { return m_armedWake; }
+    // When the clock texts were last read, in ms since start().
+    Millis lastClockReading() const { return m_schedule.lastClockReading(); }
 
 private:
     Millis now() const { return m_clock() - m_start; }
+    void readClock(bool afresh, Millis at);
+    void clockChanged();
 
     MascotState& m_state;
     std::function<void()> m_tick;
-    std::function<void()> m_readClock;
+    ClockReader m_readClock;
     TickSchedule m_schedule;
     QElapsedTimer m_monotonic;
     Clock m_clock;
     Millis m_start = 0;
     Millis m_armedWake = 0;
     bool m_active = false;
+    ClockWatch* m_watch = nullptr;
     // A child, so that it is found by name and dies with the window.
     QTimer m_wake{this};
 };

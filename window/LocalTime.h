@@ -16,8 +16,8 @@ namespace fumori {
 // on one. So one conversion serves every reading up to the next turn of the
 // minute, and a reading before the converted one (the clock set back) or at
 // or after that turn (the minute passed, or the clock set forward across it)
-// converts afresh. The price: a change of the machine's time zone shows at
-// the next turn of the minute instead of the next tick.
+// converts afresh, as does the one after forget(), which the window calls
+// when it learns that the zone may have changed.
 class LocalTime {
 public:
     struct Reading {
@@ -26,6 +26,11 @@ public:
     };
 
     Reading at(qint64 msSinceEpoch);
+
+    // The end of the local minute of the last reading, UTC milliseconds.
+    qint64 minuteEnds() const { return m_until; }
+    // The next reading converts afresh, as after a change of zone.
+    void forget() { m_from = m_until = 0; }
 
 private:
     // Readings in [m_from, m_until), UTC milliseconds, reuse the conversion

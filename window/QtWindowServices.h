@@ -39,6 +39,12 @@ public:
     using WallClock = std::function<qint64()>;
     void setWallClock(WallClock clock) { m_wallClock = std::move(clock); }
 
+    // When (UTC milliseconds) the local minute of the last reading ends: the
+    // clock texts stay as they are until then.
+    qint64 nextMinuteTurn() const { return m_localTime.minuteEnds(); }
+    // The next reading converts to local time afresh: the zone may have changed.
+    void convertAfresh() { m_localTime.forget(); }
+
     // For tests: the same draws in two windows.
     void reseed(std::uint32_t seed) { m_generator.seed(seed); }
 

@@ -98,14 +98,26 @@ Trace plainTimers(const std::vector<Timed>& inputs, Millis until, unsigned seed)
     return {std::move(w.seen), std::move(w.clockReadings), {}};
 }
 
+// How the window learns that the clock texts change: by reading the clock
+// on every wake, at least every kClockPoll, or by being told at the turn of
+// each minute (and of every clock setting, which a steady clock never has).
+enum class ClockTexts { polled, told };
+
+// The turns of the minute, off the ticks' grid.
+constexpr Millis kFirstMinuteTurn = 12'345;
+constexpr Millis kMinute = 60'000;
+
 // One single-shot timer armed for TickSchedule::nextWake; an input catches
 // up on the ticks due first and arms the timer again.
-Trace tickless(const std::vector<Timed>& inputs, Millis until, unsigned seed)
+Trace tickless(const std::vector<Timed>& inputs, Millis until, unsigned seed, ClockTexts clock = ClockTexts::polled)
 {
     StampedServices w(seed);
     MascotState s;
     Form_Load(s, w);
     TickSchedule schedule;
+    if (clock == ClockTexts::told)
+        schedule.clockIsTold();
+    Millis minuteTurn = kFirstMinuteTurn;
     std::vector<Millis> wakes;
     const auto tick = [&] {
         // Stamped with the wake's time, so a tick run late shows as late.
@@ -115,6 +127,14 @@ Trace tickless(const std::vector<Timed>& inputs, Millis until, unsigned seed)
     auto next = inputs.begin();
     while (true) {
         const Millis wake = schedule.nextWake(s);
+        if (clock == ClockTexts::told && minuteTurn < wake && minuteTurn <= until) {
+            // Told: only the clock is read, no tick runs.
+            w.now = minuteTurn;
+            Timer2_Timer(w);
+            schedule.clockRead(minuteTurn);
+            minuteTurn += kMinute;
+            continue;
+        }
         if (next != inputs.end() && next->at < wake) {
             w.now = next->at;
             schedule.runDueTicks(next->at, s, tick);
@@ -132,8 +152,10 @@ Trace tickless(const std::vector<Timed>& inputs, Millis until, unsigned seed)
         wakes.push_back(wake);
         w.now = wake;
         schedule.runDueTicks(wake, s, tick);
-        Timer2_Timer(w);
-        schedule.clockRead(wake);
+        if (schedule.wakeReadsClock()) {
+            Timer2_Timer(w);
+            schedule.clockRead(wake);
+        }
     }
     return {std::move(w.seen), std::move(w.clockReadings), std::move(wakes)};
 }
@@ -163,6 +185,18 @@ void expectClockNeverStale(const std::vector<Millis>& readings, Millis until)
     EXPECT_GT(readings.back() + kClockPoll, until);
 }
 
+// Told, the texts are filled on the first wake, as polled, then read at
+// every turn of the minute and never in between.
+void expectClockReadAtEveryTurn(const std::vector<Millis>& readings, Millis until)
+{
+    ASSERT_FALSE(readings.empty());
+    EXPECT_LE(readings.front(), kClockPoll);
+    std::vector<Millis> want{readings.front()};
+    for (Millis turn = kFirstMinuteTurn; turn <= until; turn += kMinute)
+        want.push_back(turn);
+    EXPECT_EQ(readings, want);
+}
+
 TEST(TickSchedule, SameAnimationOnTheSameTicksAsTwoPlainTimers)
 {
     constexpr Millis kUntil = 120'000;
@@ -174,6 +208,9 @@ TEST(TickSchedule, SameAnimationOnTheSameTicksAsTwoPlainTimers)
         const Trace sleepy = tickless(inputs, kUntil, seed);
         ASSERT_EQ(plain.seen, sleepy.seen) << "run " << run;
         expectClockNeverStale(sleepy.clockReadings, kUntil);
+        const Trace told = tickless(inputs, kUntil, seed, ClockTexts::told);
+        ASSERT_EQ(plain.seen, told.seen) << "run " << run << ", told";
+        expectClockReadAtEveryTurn(told.clockReadings, kUntil);
     }
 }
 
@@ -193,21 +230,37 @@ TEST(TickSchedule, WakesStayOnTheGridOrShareOne)
     }
 }
 
+constexpr int kIdleCycles = 17;
+constexpr Millis kIdleUntil = tickDue(1 + 34 * (kIdleCycles + 1)) - 1;
+
+// The wakes of each whole 34-tick blink cycle of an idle window.
+std::vector<int> wakesPerIdleCycle(const Trace& run)
+{
+    std::vector<int> perCycle(kIdleCycles + 1);
+    for (const Millis wake : run.wakes)
+        if (wake >= tickDue(1))
+            ++perCycle[static_cast<std::size_t>((wake - tickDue(1)) / tickDue(34))];
+    perCycle.erase(perCycle.begin());
+    return perCycle;
+}
+
 // Idle, a 34-tick blink cycle wakes 5 times for the blink and 5 more for the
 // clock, whose sixth reading shares the blink's first wake: 10 instead of
 // the 34 + 7 of the plain timers.
 TEST(TickSchedule, IdleCycleWakesTenTimes)
 {
-    constexpr int kCycles = 17;
-    const Millis until = tickDue(1 + 34 * (kCycles + 1)) - 1;
-    const Trace run = tickless({}, until, 1);
-    std::vector<int> perCycle(kCycles + 1);
-    for (const Millis wake : run.wakes)
-        if (wake >= tickDue(1))
-            ++perCycle[static_cast<std::size_t>((wake - tickDue(1)) / tickDue(34))];
-    for (int c = 1; c <= kCycles; ++c)
-        EXPECT_EQ(perCycle[static_cast<std::size_t>(c)], 10) << "cycle " << c;
-    expectClockNeverStale(run.clockReadings, until);
+    const Trace run = tickless({}, kIdleUntil, 1);
+    EXPECT_EQ(wakesPerIdleCycle(run), std::vector<int>(kIdleCycles, 10));
+    expectClockNeverStale(run.clockReadings, kIdleUntil);
+}
+
+// Told of the clock's changes, a cycle wakes for its 5 frames alone; the
+// minute's turn wakes on its own once a minute.
+TEST(TickSchedule, IdleCycleWakesFiveTimesWhenTheClockIsTold)
+{
+    const Trace run = tickless({}, kIdleUntil, 1, ClockTexts::told);
+    EXPECT_EQ(wakesPerIdleCycle(run), std::vector<int>(kIdleCycles, 5));
+    expectClockReadAtEveryTurn(run.clockReadings, kIdleUntil);
 }
 
 TEST(TickSchedule, LateWakeRunsOneTickAndDropsTheMissedIntervals)

@@ -19,6 +19,7 @@
 
 using namespace fumori;
 using fumori::test::TestClocks;
+using fumori::test::Told;
 
 namespace {
 
@@ -91,7 +92,7 @@ class FormTimersTest : public QObject {
                 clocks.now += stall;
                 stalled = true;
             }
-            form.timers().wake();
+            clocks.deliverDue(form);
             if (stalled && run.clockAfterStop.isEmpty())
                 run.clockAfterStop = {text(form, "Label2"), clockTextAt(clocks.wall.addMSecs(clocks.now))};
             const std::pair<Look, MascotState> now{look(form), form.state()};
@@ -109,8 +110,20 @@ class FormTimersTest : public QObject {
 private slots:
     void initTestCase() { m_frames = FrameStore::load(); }
 
+    // Told by the watch (the minute's turn, a clock setting) or with the
+    // watch that tells nothing and the clock polled.
+    static void byWatchOrPolling()
+    {
+        QTest::addColumn<bool>("watched");
+        QTest::newRow("told") << true;
+        QTest::newRow("polled") << false;
+    }
+
+    void showsWhatPlainTicksShowOnEveryTick_data() { byWatchOrPolling(); }
+
     void showsWhatPlainTicksShowOnEveryTick()
     {
+        QFETCH(bool, watched);
         constexpr std::int64_t kTicks = 1200; // two minutes
         std::mt19937 g(19990720);
         Form1 plain(*m_frames);
@@ -122,7 +135,7 @@ private slots:
         // Midnight on the way: the date and the countdowns change too.
         plainClock.wall = clocks.wall = QDateTime(QDate(1999, 8, 12), QTime(23, 59, 20));
         plainClock.attach(plain);
-        clocks.attach(sleepy);
+        clocks.attach(sleepy, watched ? Told::byWatch : Told::byPolling);
         sleepy.startTimers();
 
         std::uniform_int_distribution<int> between(1, 99);
@@ -165,25 +178,32 @@ private slots:
 
     void clockFaultsShowOnTheNextClockReading_data()
     {
+        QTest::addColumn<bool>("watched");
         QTest::addColumn<QDateTime>("setTo");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("time");
         const auto at = [](int y, int mo, int d, int h, int mi) { return QDateTime(QDate(y, mo, d), QTime(h, mi, 30)); };
-        QTest::newRow("a minute back") << at(1999, 8, 13, 9, 58) << "8月13日（金）" << "9:58";
-        QTest::newRow("a day back, a digit more") << at(1999, 8, 12, 23, 59) << "8月12日（木）" << "23:59";
-        QTest::newRow("years on") << at(2038, 1, 19, 3, 14) << "1月19日（火）" << "3:14";
-        QTest::newRow("a dead battery") << at(1980, 1, 1, 0, 0) << "1月1日（火）" << "0:00";
-        QTest::newRow("another century") << at(2100, 3, 1, 12, 0) << "3月1日（月）" << "12:00";
+        for (const bool watched : {true, false}) {
+            const auto row = [&](const char* name) {
+                return &(QTest::addRow("%s, %s", name, watched ? "told" : "polled") << watched);
+            };
+            *row("a minute back") << at(1999, 8, 13, 9, 58) << "8月13日（金）" << "9:58";
+            *row("a day back, a digit more") << at(1999, 8, 12, 23, 59) << "8月12日（木）" << "23:59";
+            *row("years on") << at(2038, 1, 19, 3, 14) << "1月19日（火）" << "3:14";
+            *row("a dead battery") << at(1980, 1, 1, 0, 0) << "1月1日（火）" << "0:00";
+            *row("another century") << at(2100, 3, 1, 12, 0) << "3月1日（月）" << "12:00";
+        }
     }
 
     void clockFaultsShowOnTheNextClockReading()
     {
+        QFETCH(bool, watched);
         QFETCH(QDateTime, setTo);
         QFETCH(QString, date);
         QFETCH(QString, time);
         Form1 form(*m_frames);
         TestClocks clocks;
-        clocks.attach(form);
+        clocks.attach(form, watched ? Told::byWatch : Told::byPolling);
         form.startTimers();
         // Deep in the idle cycle's quiet ticks, where the animation sleeps
         // for seconds.
@@ -192,7 +212,8 @@ private slots:
         QCOMPARE(text(form, "Label2"), QStringLiteral("9:59"));
 
         clocks.setWall(setTo);
-        clocks.runUntil(form, 1250 + kClockPoll);
+        // Told, at once; polled, within half a second.
+        clocks.runUntil(form, 1250 + (watched ? 0 : kClockPoll));
         QCOMPARE(text(form, "Label1"), date);
         QCOMPARE(text(form, "Label2"), time);
         // And the countdown counts from the day the clock now reads.
@@ -229,23 +250,22 @@ private slots:
                                      .arg(lookText(stopped[i].first), lookText(plain[i].first))));
     }
 
+    void anIdleMinuteWakesFewTimes_data() { byWatchOrPolling(); }
+
     void anIdleMinuteWakesFewTimes()
     {
+        QFETCH(bool, watched);
         Form1 form(*m_frames);
         TestClocks clocks;
-        clocks.attach(form);
+        clocks.attach(form, watched ? Told::byWatch : Told::byPolling);
         form.startTimers();
-        int wakes = 0;
-        for (Millis next = form.timers().armedWake(); next <= 60'000; next = form.timers().armedWake()) {
-            if (wakes > 0 && next <= clocks.now)
-                return TestClocks::failStalled(clocks.now, next);
-            clocks.now = next;
-            form.timers().wake();
-            ++wakes;
-        }
-        // 10 in every 34 ticks (5 blink frames, 5 clock readings) instead of
-        // the two timers' 720.
-        QVERIFY2(wakes <= 600 / 34 * 10 + 10, qPrintable(QString::number(wakes)));
+        clocks.runUntil(form, 60'000);
+        // Told: 5 blink frames in every 34 ticks, the first clock reading
+        // and one at the turn of the minute. Polled: 5 clock readings more
+        // in every 34 ticks. The two timers woke 720 times.
+        const int most = watched ? 600 / 34 * 5 + 5 + 2 : 600 / 34 * 10 + 10;
+        QVERIFY2(clocks.wakes <= most, qPrintable(QString::number(clocks.wakes)));
+        QCOMPARE(text(form, "Label2"), QStringLiteral("10:00"));
         QCOMPARE(form.state().mode, Mode::idle);
     }
 };

@@ -1,0 +1,115 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
+// The system's clock watch on the real clock: it tells at the time it was
+// given, the moment the clock is set, and when the zone's directory
+// changes; and the window it serves reads the clock at once when told. On a
+// system without the watch the window polls, which the timer tests cover.
+
+#include "ClockWatch.h"
+#include "Form1.h"
+#include "FormTimers.h"
+#include "FrameStore.h"
+#include "TimerfdClockWatch.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <optional>
+
+using namespace fumori;
+
+namespace {
+
+// How long the window may take to notice: her texts are right within half
+// a second of a clock setting.
+constexpr int kNoticeMs = 500;
+
+// Sets the clock to what it reads, a jump of microseconds back that harms
+// nothing; the reason it was refused, if it was.
+std::optional<QByteArray> setClockToItself()
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    if (clock_settime(CLOCK_REALTIME, &now) != 0)
+        return QByteArray("setting the clock was refused: ") + std::strerror(errno);
+    return std::nullopt;
+}
+
+} // namespace
+
+class ClockWatchTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TimerfdClockWatch> m_watch;
+    QTemporaryDir m_zoneDir;
+
+private slots:
+    void init()
+    {
+        m_watch.reset(TimerfdClockWatch::create(nullptr, m_zoneDir.path()));
+        if (!m_watch)
+            QSKIP("this system has no timerfd");
+    }
+
+    void tellsAtTheTimeGiven()
+    {
+        QSignalSpy told(m_watch.get(), &ClockWatch::changed);
+        const qint64 at = QDateTime::currentMSecsSinceEpoch() + 200;
+        m_watch->expectChangeAt(at);
+        QVERIFY(told.wait(5000));
+        QCOMPARE(told.size(), 1);
+        QVERIFY(QDateTime::currentMSecsSinceEpoch() >= at);
+        // Told once: the timer is spent until given another time.
+        QVERIFY(!told.wait(300));
+    }
+
+    void tellsTheMomentTheClockIsSet()
+    {
+        QSignalSpy told(m_watch.get(), &ClockWatch::changed);
+        m_watch->expectChangeAt(QDateTime::currentMSecsSinceEpoch() + 3'600'000);
+        QVERIFY(!told.wait(100));
+        if (const auto refused = setClockToItself())
+            QSKIP(refused->constData());
+        QVERIFY(told.wait(kNoticeMs));
+        // Given its time again, it tells of the next setting too.
+        m_watch->expectChangeAt(QDateTime::currentMSecsSinceEpoch() + 3'600'000);
+        QVERIFY(!setClockToItself());
+        QVERIFY(told.wait(kNoticeMs));
+    }
+
+    void tellsWhenTheZoneFileIsReplaced()
+    {
+        QSignalSpy told(m_watch.get(), &ClockWatch::changed);
+        QFile zone(m_zoneDir.filePath(QStringLiteral("localtime")));
+        QVERIFY(zone.open(QIODevice::WriteOnly));
+        zone.close();
+        QVERIFY(told.wait(kNoticeMs));
+    }
+
+    // The whole window on the real clocks: idle, she reads the clock once
+    // on the first wake, then not again until told, and at once when told.
+    void theWindowReadsTheClockAtOnceWhenItIsSet()
+    {
+        m_watch.reset();
+        const FrameStore frames = FrameStore::load();
+        Form1 form(frames);
+        QVERIFY(form.timers().clockWatch().tellsOfChanges());
+        form.startTimers();
+        QTRY_VERIFY_WITH_TIMEOUT(form.timers().lastClockReading() > 0, 2000);
+        const Millis filled = form.timers().lastClockReading();
+        if (const auto refused = setClockToItself())
+            QSKIP(refused->constData());
+        QTRY_VERIFY_WITH_TIMEOUT(form.timers().lastClockReading() > filled, kNoticeMs);
+    }
+};
+
+QTEST_MAIN(ClockWatchTest)
+#include "ClockWatch_test.moc"

@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
+#include "ClockWatch.h"
+
+#ifdef __linux__
+#include "TimerfdClockWatch.h"
+#endif
+
+namespace fumori {
+
+ClockWatch* makeClockWatch(QObject* parent)
+{
+#ifdef __linux__
+    if (ClockWatch* watch = TimerfdClockWatch::create(parent))
+        return watch;
+#endif
+    return new PolledClockWatch(parent);
+}
+
+} // namespace fumori

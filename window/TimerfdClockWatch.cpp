@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
+#include "TimerfdClockWatch.h"
+
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+
+namespace fumori {
+
+TimerfdClockWatch* TimerfdClockWatch::create(QObject* parent, const QString& zoneDirectory)
+{
+    const int fd = timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
+    return fd < 0 ? nullptr : new TimerfdClockWatch(fd, zoneDirectory, parent);
+}
+
+TimerfdClockWatch::TimerfdClockWatch(int fd, const QString& zoneDirectory, QObject* parent)
+    : ClockWatch(parent), m_fd(fd), m_notifier(fd, QSocketNotifier::Read)
+{
+    connect(&m_notifier, &QSocketNotifier::activated, this, &TimerfdClockWatch::readable);
+    m_zone.addPath(zoneDirectory);
+    connect(&m_zone, &QFileSystemWatcher::directoryChanged, this, &ClockWatch::changed);
+}
+
+TimerfdClockWatch::~TimerfdClockWatch()
+{
+    m_notifier.setEnabled(false);
+    close(m_fd);
+}
+
+void TimerfdClockWatch::expectChangeAt(qint64 wallMs)
+{
+    // Never zero, which would disarm the timer and with it the notice of a
+    // clock setting.
+    const qint64 at = std::max<qint64>(wallMs, 1);
+    itimerspec spec{};
+    spec.it_value.tv_sec = static_cast<time_t>(at / 1000);
+    spec.it_value.tv_nsec = static_cast<long>(at % 1000 * 1'000'000);
+    timerfd_settime(m_fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr);
+}
+
+void TimerfdClockWatch::readable()
+{
+    // 8 bytes when the time came, ECANCELED when the clock was set; either
+    // way the texts are due. EAGAIN: someone read it first, nothing is due.
+    std::uint64_t expirations = 0;
+    if (read(m_fd, &expirations, sizeof expirations) < 0 && errno == EAGAIN)
+        return;
+    emit changed();
+}
+
+} // namespace fumori
