@@ -42,4 +42,10 @@ PlatformChoice choosePlatform(const SessionEnvironment& env);
 // "wayland:option"), judged by its first entry.
 DragStyle dragStyleFor(std::string_view platformName);
 
+// The one line (without its newline) that says why no window can open when
+// the toolkit could start none of its platforms: what was tried, named as
+// the user can check it, and what to do. env.qtQpaPlatform is the value the
+// toolkit read, empty for its default (X11 on these systems).
+std::string platformFailure(const SessionEnvironment& env);
+
 } // namespace fumori

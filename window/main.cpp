@@ -3,6 +3,7 @@
 
 #include "Form1.h"
 #include "FrameStore.h"
+#include "MessageGate.h"
 #include "PlatformChoice.h"
 
 #include <QApplication>
@@ -45,14 +46,17 @@ int main(int argc, char* argv[])
     // A Wayland compositor does not let the window place itself, so the
     // drag needs XWayland where there is one; the user's own
     // QT_QPA_PLATFORM is left alone.
-    const fumori::PlatformChoice platform = fumori::choosePlatform({
+    fumori::SessionEnvironment session{
         qEnvironmentVariable("QT_QPA_PLATFORM").toStdString(),
         qEnvironmentVariable("WAYLAND_DISPLAY").toStdString(),
         qEnvironmentVariable("XDG_SESSION_TYPE").toStdString(),
         qEnvironmentVariable("DISPLAY").toStdString(),
-    });
-    if (!platform.platform.empty())
+    };
+    const fumori::PlatformChoice platform = fumori::choosePlatform(session);
+    if (!platform.platform.empty()) {
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform.platform));
+        session.qtQpaPlatform = platform.platform;
+    }
 
     // On X11 every flush through shared memory waits for the server's
     // answer, which wakes the toolkit's event thread and then this one: for
@@ -63,7 +67,9 @@ int main(int argc, char* argv[])
 
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QGuiApplication::setDesktopFileName(QStringLiteral("fumori"));
+    fumori::MessageGate messages(fumori::platformFailure(session));
     QApplication app(qtArgc, qtArgv);
+    messages.platformStarted();
     QApplication::setApplicationName(QStringLiteral("fumori"));
 
     std::optional<fumori::FrameStore> frames;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace fumori {
 namespace {
@@ -66,6 +68,50 @@ TEST(DragStyleFor, OnlyWaylandPlatformsNeedTheCompositorsMove)
     EXPECT_EQ(dragStyleFor("cocoa"), Jump);
     EXPECT_EQ(dragStyleFor(""), Jump);
 }
+
+struct FailureCase {
+    const char* what;
+    SessionEnvironment env;
+    std::vector<std::string> says; // in this order
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.what; }
+
+class PlatformFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(PlatformFailure, OneLineNamesWhatWasTriedAndWhatToDo)
+{
+    const FailureCase& c = GetParam();
+    const std::string line = platformFailure(c.env);
+    EXPECT_TRUE(line.starts_with("fumori: ")) << line;
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    std::size_t at = 0;
+    for (const std::string& part : c.says) {
+        at = line.find(part, at);
+        ASSERT_NE(at, std::string::npos) << "no \"" << part << "\" in order in: " << line;
+    }
+}
+
+//                                   QT_QPA_PLATFORM  WAYLAND_DISPLAY  XDG_SESSION_TYPE  DISPLAY
+INSTANTIATE_TEST_SUITE_P(Failures, PlatformFailure, testing::Values(
+    FailureCase{"X display that does not answer",
+                                     {"",             "",              "",               ":987"},
+                {"DISPLAY=\":987\"", "set DISPLAY"}},
+    FailureCase{"xcb asked for with DISPLAY unset",
+                                     {"xcb",          "",              "",               ""},
+                {"DISPLAY unset", "set DISPLAY"}},
+    FailureCase{"Wayland socket that is not there",
+                                     {"wayland",      "nothing",       "",               ""},
+                {"WAYLAND_DISPLAY=\"nothing\"", "QT_QPA_PLATFORM=xcb"}},
+    FailureCase{"wayland asked for, no socket named: the client's default",
+                                     {"wayland",      "",              "",               ":0"},
+                {"WAYLAND_DISPLAY=\"wayland-0\"", "QT_QPA_PLATFORM=xcb"}},
+    FailureCase{"a platform that does not exist",
+                                     {"nonsense",     "",              "",               ":0"},
+                {"QT_QPA_PLATFORM=\"nonsense\"", "unset QT_QPA_PLATFORM"}},
+    FailureCase{"a list whose every entry failed",
+                                     {"wayland;xcb",  "wayland-0",     "wayland",        ":5"},
+                {"QT_QPA_PLATFORM=\"wayland;xcb\"", "unset QT_QPA_PLATFORM"}}));
 
 } // namespace
 } // namespace fumori

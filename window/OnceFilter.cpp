@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
+#include "OnceFilter.h"
+
+namespace fumori {
+
+bool OnceFilter::firstTime(const std::string& text)
+{
+    if (m_seen.size() >= kRemembered)
+        return false;
+    return m_seen.insert(text).second;
+}
+
+} // namespace fumori
