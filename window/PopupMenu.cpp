@@ -45,6 +45,18 @@ void PopupMenu::mouseDoubleClickEvent(QMouseEvent* event)
     QMenu::mouseDoubleClickEvent(event);
 }
 
+bool PopupMenu::isRepeat(const QKeyEvent* event) const
+{
+    return event->isAutoRepeat() || (event->key() == m_releasedKey && event->timestamp() == m_releasedAt);
+}
+
+void PopupMenu::keyReleaseEvent(QKeyEvent* event)
+{
+    m_releasedKey = event->key();
+    m_releasedAt = event->timestamp();
+    QMenu::keyReleaseEvent(event);
+}
+
 void PopupMenu::keyPressEvent(QKeyEvent* event)
 {
     // The keys that run the current entry; a held arrow key still walks.
@@ -53,7 +65,7 @@ void PopupMenu::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Enter:
     case Qt::Key_Space:
     case Qt::Key_Select:
-        if (event->isAutoRepeat())
+        if (isRepeat(event))
             return event->accept();
         break;
     default:

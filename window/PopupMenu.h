@@ -34,10 +34,20 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    // The X server repeats a held key as a release and a press with one
+    // timestamp. The toolkit marks such a press as a repeat only when it
+    // finds the press already queued behind the release, which a busy
+    // machine defeats; the timestamps say it whatever the timing.
+    bool isRepeat(const QKeyEvent* event) const;
+
     // A press or release of another button than the left over the menu.
     bool isStrayButton(const QMouseEvent* event) const;
+
+    int m_releasedKey = 0;
+    quint64 m_releasedAt = 0;
 };
 
 } // namespace fumori

@@ -36,7 +36,7 @@ import -window root -crop 300x260+400+300 "$shots/right_on_quit.png"
 kill -0 "$fumori_pid" 2>/dev/null || fail "a right click on 終了 ended her"
 [ -n "$(menu_window)" ] || fail "a right click on 終了 closed the menu"
 xdotool key Escape
-sleep 0.3
+for _ in $(seq 30); do [ -z "$(menu_window)" ] && break; sleep 0.1; done
 [ -z "$(menu_window)" ] || fail "Escape did not close the menu"
 
 open_version_dialog
@@ -44,7 +44,10 @@ sleep 0.3
 # The press reaches the focused dialog through XTEST and closes it; the
 # release then goes to a window that is gone, and xdotool gives up.
 xdotool key --window "$dialog" Return 2>/dev/null || true
-sleep 0.3
+for _ in $(seq 30); do
+    xdotool search --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' >/dev/null 2>&1 || break
+    sleep 0.1
+done
 xdotool search --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' >/dev/null 2>&1 && fail "Return did not close the dialog"
 xdotool mousemove --window "$window" 60 60 click 3
 wait_menu "right-click after the dialog"

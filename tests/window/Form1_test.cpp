@@ -542,6 +542,14 @@ private slots:
                 QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
                 QApplication::sendEvent(menu, &repeat);
             }
+            // A repeat the toolkit did not mark: the X server's release and
+            // press of a held key carry one timestamp.
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            release.setTimestamp(5000);
+            press.setTimestamp(5000);
+            QApplication::sendEvent(menu, &release);
+            QApplication::sendEvent(menu, &press);
             stillOpen = menu->isVisible();
             QVERIFY(sameState(form.state(), before));
             QTest::keyClick(menu, Qt::Key_Return); // a fresh press does
