@@ -47,7 +47,9 @@ void PopupMenu::mouseDoubleClickEvent(QMouseEvent* event)
 
 bool PopupMenu::isRepeat(const QKeyEvent* event) const
 {
-    return event->isAutoRepeat() || (event->key() == m_releasedKey && event->timestamp() == m_releasedAt);
+    // Events made up by a program (xdotool, tests) may carry no time at all.
+    return event->isAutoRepeat()
+           || (m_releasedAt != 0 && event->key() == m_releasedKey && event->timestamp() == m_releasedAt);
 }
 
 void PopupMenu::keyReleaseEvent(QKeyEvent* event)
