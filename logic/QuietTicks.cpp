@@ -25,4 +25,27 @@ void skipQuietTicks(MascotState& s, int n)
     s.count += n;
 }
 
+namespace {
+
+bool reshowsTheClosedEyes(const MascotState& s, Frame shown)
+{
+    return s.mode == Mode::idle && s.count == kBlinkStillClosed && shown == kEyesClosed;
+}
+
+} // namespace
+
+int unseenTicksAhead(const MascotState& s, Frame shown)
+{
+    if (const int quiet = quietTicksAhead(s); quiet > 0)
+        return quiet;
+    return reshowsTheClosedEyes(s, shown) ? 1 : 0;
+}
+
+void skipUnseenTicks(MascotState& s, Frame shown, int n)
+{
+    assert(n >= 0 && n <= unseenTicksAhead(s, shown));
+    (void)shown; // read by the assertion alone
+    s.count += n;
+}
+
 } // namespace fumori

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "Frame.h"
 #include "MascotState.h"
 
 namespace fumori {
@@ -25,5 +26,15 @@ int quietTicksAhead(const MascotState& s);
 // The state after n quiet ticks, 0 <= n <= quietTicksAhead(s); the same as
 // running Timer1_Timer n times, without the window.
 void skipQuietTicks(MascotState& s, int n);
+
+// How many of the coming ticks show nothing new on a window that shows
+// `shown`: the quiet ones, or else the blink's second closed tick while the
+// closed eyes still show, which only shows them again and counts up. Should
+// anything else be shown in between, the window asks again.
+int unseenTicksAhead(const MascotState& s, Frame shown);
+
+// The state after n such ticks, 0 <= n <= unseenTicksAhead(s, shown); the
+// same as running Timer1_Timer n times on a window that shows `shown`.
+void skipUnseenTicks(MascotState& s, Frame shown, int n);
 
 } // namespace fumori

@@ -53,7 +53,7 @@ void idleTick(MascotState& s, WindowServices& w)
         break;
     case kBlinkClosed:
     case kBlinkStillClosed:
-        w.showFrame(Image4(2));
+        w.showFrame(kEyesClosed);
         break;
     case kBlinkHalfOpen:
         w.showFrame(Image4(1));

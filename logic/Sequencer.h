@@ -14,6 +14,8 @@ inline constexpr int kBlinkHalfClose = 30;
 inline constexpr int kBlinkClosed = 31;
 inline constexpr int kBlinkStillClosed = 32;
 inline constexpr int kBlinkHalfOpen = 33;
+// What the eyes show closed, on both of the closed counts.
+inline constexpr Frame kEyesClosed = Image4(2);
 
 // count in answer mode while the text is spoken.
 inline constexpr int kSpeaking = 999;

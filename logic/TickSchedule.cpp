@@ -9,9 +9,22 @@
 
 namespace fumori {
 
+int TickSchedule::ticksToSkip(const MascotState& s) const
+{
+    return m_shown ? unseenTicksAhead(s, m_shown()) : quietTicksAhead(s);
+}
+
+void TickSchedule::skip(MascotState& s, int n) const
+{
+    if (m_shown)
+        skipUnseenTicks(s, m_shown(), n);
+    else
+        skipQuietTicks(s, n);
+}
+
 Millis TickSchedule::nextWake(const MascotState& s) const
 {
-    const Millis frameDue = due(m_nextTick + quietTicksAhead(s));
+    const Millis frameDue = due(m_nextTick + ticksToSkip(s));
     return wakeReadsClock() ? std::min(frameDue, m_lastClock + kClockPoll) : frameDue;
 }
 
@@ -20,10 +33,10 @@ void TickSchedule::runDueTicks(Millis now, MascotState& s, const std::function<v
     while (due(m_nextTick) <= now) {
         // Ticks due: m_nextTick ... lastDue.
         const std::int64_t lastDue = (now - m_dropped) / kTimer1Period;
-        const int quiet = static_cast<int>(std::min<std::int64_t>(quietTicksAhead(s), lastDue - m_nextTick + 1));
+        const int quiet = static_cast<int>(std::min<std::int64_t>(ticksToSkip(s), lastDue - m_nextTick + 1));
         if (quiet > 0) {
-            // Exact however many: they show nothing.
-            skipQuietTicks(s, quiet);
+            // Exact however many: they show nothing new.
+            skip(s, quiet);
             m_nextTick += quiet;
             continue;
         }

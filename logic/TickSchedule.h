@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "Frame.h"
 #include "MascotState.h"
 
 #include <cstdint>
@@ -49,6 +50,10 @@ public:
     // that is not quiet, or the next clock reading, whichever comes first.
     Millis nextWake(const MascotState& s) const;
 
+    // The frame the window shows, asked afresh each time: with it, a tick
+    // that would only show it again sleeps too (unseenTicksAhead).
+    void setShownFrame(std::function<Frame()> shown) { m_shown = std::move(shown); }
+
     // The window is told when the clock texts change (the minute turned, the
     // clock was set), so once they are filled it wakes for frames only.
     void clockIsTold() { m_clockTold = true; }
@@ -76,6 +81,10 @@ private:
     Millis m_dropped = 0;
     bool m_clockTold = false;
     bool m_clockFilled = false;
+    std::function<Frame()> m_shown;
+
+    int ticksToSkip(const MascotState& s) const;
+    void skip(MascotState& s, int n) const;
 };
 
 } // namespace fumori

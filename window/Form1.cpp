@@ -121,6 +121,9 @@ Form1::Form1(const FrameStore& frames, QWidget* parent)
              .topLeft());
 
     connect(m_sulkSpot, &Hotspot::clicked, this, &Form1::Image6_Click);
+    // The same frame shown again is no repaint (showPicture), so such a tick
+    // need not wake her.
+    m_timers->setShownFrame([this] { return m_frame; });
     buildMenu();
     Form_Load(m_state, m_services);
 }

@@ -37,6 +37,8 @@ void FormTimers::setClockWatch(ClockWatch* watch)
 void FormTimers::start()
 {
     m_schedule = TickSchedule();
+    if (m_shown)
+        m_schedule.setShownFrame(m_shown);
     if (m_watch->tellsOfChanges())
         m_schedule.clockIsTold();
     m_start = m_clock();

@@ -21,7 +21,7 @@ namespace fumori {
 // texts are read when the watch says they change, once a minute or at once
 // when the clock is set. With a watch that tells nothing, every wake reads
 // the clock and it wakes at least every 500 ms for it. An idle mascot wakes
-// 5 times in 3.4 s plus once a minute, or 10 times polling, instead of 41.
+// 4 times in 3.4 s plus once a minute, or 9 times polling, instead of 41.
 //
 // Ticks keep arriving while a menu or a modal dialog runs its own loop, so
 // the mascot stays alive behind them.
@@ -41,6 +41,10 @@ public:
     // Milliseconds on a monotonic clock; a test may set its own before start().
     using Clock = std::function<Millis()>;
     void setClock(Clock clock) { m_clock = std::move(clock); }
+
+    // The frame the window shows; with it, a tick that would only show it
+    // again is slept through as well. Before start().
+    void setShownFrame(std::function<Frame()> shown) { m_shown = std::move(shown); }
 
     // The system's best watch unless a test sets one (before start()); the
     // timers take it over.
@@ -83,6 +87,7 @@ private:
     Millis m_armedWake = 0;
     bool m_active = false;
     ClockWatch* m_watch = nullptr;
+    std::function<Frame()> m_shown;
     // A child, so that it is found by name and dies with the window.
     QTimer m_wake{this};
 };

@@ -243,6 +243,42 @@ TEST(QuietTicks, CountIsExactInEveryReachableState)
     }
 }
 
+// Beyond the quiet ticks: on a window showing any frame, the ticks counted
+// as unseen show at most that frame again, and skipping them is stepping
+// them; on the frame the blink shows closed, the blink's second closed tick
+// is one of them.
+TEST(QuietTicks, UnseenTicksShowNothingNewInEveryReachableState)
+{
+    int reshown = 0;
+    for (const auto& from : reachable()) {
+        for (const Frame shown : kAllFrames) {
+            const int unseen = unseenTicksAhead(from, shown);
+            ASSERT_GE(unseen, quietTicksAhead(from));
+            MascotState stepped = from;
+            StampingServices w;
+            for (int i = 0; i < unseen; ++i)
+                Timer1_Timer(stepped, w);
+            for (const Seen& e : w.seen)
+                ASSERT_TRUE(e.kind == Seen::frame && e.shown == shown)
+                    << "shows " << frameName(e.shown) << " over " << frameName(shown) << " from mode "
+                    << static_cast<int>(from.mode) << " count " << from.count;
+            MascotState skipped = from;
+            skipUnseenTicks(skipped, shown, unseen);
+            ASSERT_EQ(key(skipped), key(stepped));
+            if (unseen > quietTicksAhead(from)) {
+                ++reshown;
+                EXPECT_EQ(from.count, kBlinkStillClosed);
+                EXPECT_EQ(shown, kEyesClosed);
+            }
+        }
+    }
+    EXPECT_GT(reshown, 0);
+    MascotState stillClosed;
+    stillClosed.count = kBlinkStillClosed;
+    EXPECT_EQ(unseenTicksAhead(stillClosed, kEyesClosed), 1);
+    EXPECT_EQ(unseenTicksAhead(stillClosed, Image5), 0);
+}
+
 std::vector<Scheduled> randomInputs(std::mt19937& g, int ticks)
 {
     std::vector<Scheduled> inputs;

@@ -39,11 +39,19 @@ public:
     std::vector<Millis> clockReadings;
     std::int64_t stamp = 0;
     Millis now = 0;
+    Frame shown = Image4(0);
     std::mt19937 dice;
 
     explicit StampedServices(unsigned seed) : dice(seed) {}
 
-    void showFrame(Frame f) override { seen.push_back({stamp, frameName(f)}); }
+    // Only a frame that differs from the one shown reaches the screen.
+    void showFrame(Frame f) override
+    {
+        if (f == shown)
+            return;
+        shown = f;
+        seen.push_back({stamp, frameName(f)});
+    }
     void moveSpeechLeft(Twips left) override { seen.push_back({stamp, "move " + std::to_string(left)}); }
     void setCaption(Label label, std::string_view utf8) override
     {
@@ -115,6 +123,7 @@ Trace tickless(const std::vector<Timed>& inputs, Millis until, unsigned seed, Cl
     MascotState s;
     Form_Load(s, w);
     TickSchedule schedule;
+    schedule.setShownFrame([&] { return w.shown; });
     if (clock == ClockTexts::told)
         schedule.clockIsTold();
     Millis minuteTurn = kFirstMinuteTurn;
@@ -244,22 +253,23 @@ std::vector<int> wakesPerIdleCycle(const Trace& run)
     return perCycle;
 }
 
-// Idle, a 34-tick blink cycle wakes 5 times for the blink and 5 more for the
-// clock, whose sixth reading shares the blink's first wake: 10 instead of
-// the 34 + 7 of the plain timers.
-TEST(TickSchedule, IdleCycleWakesTenTimes)
+// Idle, a 34-tick blink cycle wakes 4 times for the blink (its second closed
+// tick shows the closed eyes again, which changes nothing) and 5 more for
+// the clock, whose sixth reading shares the blink's first wake: 9 instead
+// of the 34 + 7 of the plain timers.
+TEST(TickSchedule, IdleCycleWakesNineTimes)
 {
     const Trace run = tickless({}, kIdleUntil, 1);
-    EXPECT_EQ(wakesPerIdleCycle(run), std::vector<int>(kIdleCycles, 10));
+    EXPECT_EQ(wakesPerIdleCycle(run), std::vector<int>(kIdleCycles, 9));
     expectClockNeverStale(run.clockReadings, kIdleUntil);
 }
 
-// Told of the clock's changes, a cycle wakes for its 5 frames alone; the
+// Told of the clock's changes, a cycle wakes for its 4 new frames alone; the
 // minute's turn wakes on its own once a minute.
-TEST(TickSchedule, IdleCycleWakesFiveTimesWhenTheClockIsTold)
+TEST(TickSchedule, IdleCycleWakesFourTimesWhenTheClockIsTold)
 {
     const Trace run = tickless({}, kIdleUntil, 1, ClockTexts::told);
-    EXPECT_EQ(wakesPerIdleCycle(run), std::vector<int>(kIdleCycles, 5));
+    EXPECT_EQ(wakesPerIdleCycle(run), std::vector<int>(kIdleCycles, 4));
     expectClockReadAtEveryTurn(run.clockReadings, kIdleUntil);
 }
 

@@ -260,10 +260,10 @@ private slots:
         clocks.attach(form, watched ? Told::byWatch : Told::byPolling);
         form.startTimers();
         clocks.runUntil(form, 60'000);
-        // Told: 5 blink frames in every 34 ticks, the first clock reading
-        // and one at the turn of the minute. Polled: 5 clock readings more
-        // in every 34 ticks. The two timers woke 720 times.
-        const int most = watched ? 600 / 34 * 5 + 5 + 2 : 600 / 34 * 10 + 10;
+        // Told: 4 new blink frames in every 34 ticks, the first clock
+        // reading and one at the turn of the minute. Polled: 5 clock
+        // readings more in every 34 ticks. The two timers woke 720 times.
+        const int most = watched ? 600 / 34 * 4 + 4 + 2 : 600 / 34 * 9 + 9;
         QVERIFY2(clocks.wakes <= most, qPrintable(QString::number(clocks.wakes)));
         QCOMPARE(text(form, "Label2"), QStringLiteral("10:00"));
         QCOMPARE(form.state().mode, Mode::idle);
