@@ -6,6 +6,7 @@
 #include "AppIcon.h"
 #include "Announcements.h"
 #include "CaptionLabel.h"
+#include "ClientArea.h"
 #include "Clock.h"
 #include "Drag.h"
 #include "FormTimers.h"
@@ -22,7 +23,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
@@ -85,16 +85,17 @@ Form1::Form1(const FrameStore& frames, QWidget* parent)
       m_frames(frames),
       m_frame(Image4(0)),
       m_picture(frames.rgbPicture(m_frame)),
+      m_client(new ClientArea(m_picture, twipsRect(kFrameWidth, kFrameWidth, kClientSize, kClientSize), this)),
       m_date(new CaptionLabel(QStringLiteral("Label1"), twipsRect(0, 0, 150, 240),
                                 CaptionLabel::Anchor::Left, kLabel1Colour,
-                                gothicFont(kClockPoints, true), this)),
+                                gothicFont(kClockPoints, true), m_client)),
       m_time(new CaptionLabel(QStringLiteral("Label2"), twipsRect(kLabel2Left, 1680, kLabel2Width, 240),
                                 CaptionLabel::Anchor::Right, kLabel2Colour,
-                                gothicFont(kClockPoints, true), this, kLabel2Inset)),
+                                gothicFont(kClockPoints, true), m_client, kLabel2Inset)),
       m_speech(new CaptionLabel(QStringLiteral("Label3"), twipsRect(kSpeechStart, 1320, 120, 285),
                                 CaptionLabel::Anchor::Left, kLabel3Colour,
-                                proportionalGothicFont(kSpeechPoints, true), this)),
-      m_sulkSpot(new Hotspot(QStringLiteral("Image6"), twipsRect(480, 1560, 975, 375), this)),
+                                proportionalGothicFont(kSpeechPoints, true), m_client)),
+      m_sulkSpot(new Hotspot(QStringLiteral("Image6"), twipsRect(480, 1560, 975, 375), m_client)),
       m_menu(new PopupMenu(QStringLiteral("ﾌﾓﾘ"), this)),
       m_timers(new FormTimers(
           m_state, [this] { Timer1_Timer(); },
@@ -113,9 +114,9 @@ Form1::Form1(const FrameStore& frames, QWidget* parent)
     setFont(gothicFont(kFormPoints, false));
     // Right presses are ours (they open the menu); no context-menu event.
     setContextMenuPolicy(Qt::PreventContextMenu);
-    // The picture covers the whole client area.
+    // The frame and the client area cover all of it.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFixedSize(twipsRect(0, 0, kClientSize, kClientSize).size());
+    setFixedSize(twipsRect(0, 0, kWindowSize, kWindowSize).size());
     const QScreen* screen = QGuiApplication::primaryScreen();
     move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry())
              .topLeft());
@@ -124,6 +125,14 @@ Form1::Form1(const FrameStore& frames, QWidget* parent)
     // The same frame shown again is no repaint (showPicture), so such a tick
     // need not wake her.
     m_timers->setShownFrame([this] { return m_frame; });
+    connect(m_client, &ClientArea::pressed, this, &Form1::Form_MouseDown);
+    connect(m_client, &ClientArea::released, this, [this](Qt::MouseButton button, QPointF globalPointer) {
+        // From the global position: once the pointer has crossed onto a
+        // monitor of another scale, the event's local position is still
+        // scaled by the window's monitor and would drop her far from the
+        // pointer.
+        Form_Mouseup(button, globalPointer - QPointF(pos() + m_client->pos()));
+    });
     buildMenu();
     Form_Load(m_state, m_services);
 }
@@ -148,37 +157,28 @@ void Form1::startTimers()
     m_timers->start();
 }
 
+QWidget* Form1::clientArea() const
+{
+    return m_client;
+}
+
 void Form1::showPicture(Frame f)
 {
     if (f == m_frame)
         return;
     // Only where the pictures differ; the texts outside it stay as painted.
-    update(m_frames.turn(m_picture, m_frame, f));
+    m_client->update(m_frames.turn(m_picture, m_frame, f));
     m_frame = f;
 }
 
 void Form1::paintEvent(QPaintEvent*)
 {
-    // Unscaled and unsmoothed: at a device pixel ratio of 2 every picture
-    // pixel becomes a sharp 2 x 2 block, while the texts over it render at
-    // full resolution.
+    // Only the frame: the client area paints the rest. Its colour is the
+    // one a plain frame is drawn in, black unless the desktop says other.
     QPainter painter(this);
-    painter.drawImage(0, 0, m_picture);
-}
-
-void Form1::mousePressEvent(QMouseEvent* event)
-{
-    event->accept();
-    Form_MouseDown(event->button(), event->position(), event->globalPosition());
-}
-
-void Form1::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-    // From the global position: once the pointer has crossed onto a monitor
-    // of another scale, the event's local position is still scaled by the
-    // window's monitor and would drop her far from the pointer.
-    Form_Mouseup(event->button(), event->globalPosition() - QPointF(pos()));
+    const QColor frame = palette().color(QPalette::WindowText);
+    for (const QRect& strip : QRegion(rect()).subtracted(m_client->geometry()))
+        painter.fillRect(strip, frame);
 }
 
 void Form1::showEvent(QShowEvent* event)

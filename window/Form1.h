@@ -18,12 +18,13 @@ class QMenu;
 namespace fumori {
 
 class CaptionLabel;
+class ClientArea;
 class FormTimers;
 class FrameStore;
 class Hotspot;
 
-// The mascot window: a bare square showing one stored picture, with the
-// date, the time and the speech text over it. It owns everything that lasts
+// The mascot window: a square in a thin frame showing one stored picture,
+// with the date, the time and the speech text over it. It owns everything that lasts
 // from start-up to the end: the state, the texts, the timers and the menu.
 // The rules live in the logic; this class forwards events to them.
 class Form1 : public QWidget {
@@ -39,6 +40,9 @@ public:
 
     Frame currentFrame() const { return m_frame; }
     const MascotState& state() const { return m_state; }
+
+    // Inside the frame: the picture, the texts and the hotspot.
+    QWidget* clientArea() const;
 
     // For tests that run the window on clocks of their own.
     FormTimers& timers() { return *m_timers; }
@@ -58,8 +62,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -70,6 +72,7 @@ private:
     void buildMenu();
     // After a move onto a monitor of another scale.
     void keepSizeOnScreen();
+    // Pointer positions from the client area's top-left.
     void Form_MouseDown(Qt::MouseButton button, QPointF pointer, QPointF globalPointer);
     void Form_Mouseup(Qt::MouseButton button, QPointF pointer);
 
@@ -77,6 +80,7 @@ private:
     MascotState m_state;
     Frame m_frame;
     QImage m_picture; // the picture of m_frame, as painted
+    ClientArea* m_client;
     CaptionLabel* m_date;
     CaptionLabel* m_time;
     CaptionLabel* m_speech;

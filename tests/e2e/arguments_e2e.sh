@@ -11,8 +11,8 @@ e2e_start_x
 e2e_start_fumori --help --version -platform offscreen -display :999 -style fusion picture.bmp
 sleep 0.5
 kill -0 "$fumori_pid" 2>/dev/null || fail "fumori ended"
-shot started
-[ "$(identify -format '%wx%h' "$shots/started.png")" = 129x129 ] || fail "her window is not 129 x 129"
+window_shot started
+[ "$(identify -format '%wx%h' "$shots/started.png")" = 131x131 ] || fail "her window is not 131 x 131"
 stderr=$(cat "$shots/fumori.stderr")
 [ "$(printf '%s\n' "$stderr" | wc -l)" -eq 1 ] || fail "not one line on stderr: $stderr"
 case $stderr in

@@ -56,8 +56,13 @@ e2e_start_fumori() {
     [ -n "$window" ] || fail "no fumori window appeared"
 }
 
-# shot NAME: the window's client area as $shots/NAME.png
-shot() { import -window "$window" "$shots/$1.png"; }
+# shot NAME: the window's client area, inside its one-pixel frame, as
+# $shots/NAME.png; window_shot NAME: all of the window, frame and all.
+shot() {
+    import -window "$window" "$work/window.png"
+    convert "$work/window.png" -crop 129x129+1+1 +repage "$shots/$1.png"
+}
+window_shot() { import -window "$window" "$shots/$1.png"; }
 
 # region FILE GEOMETRY OUT: a part of a picture, e.g. 129x20+0+88
 region() { convert "$1" -crop "$2" +repage "$3"; }

@@ -4,8 +4,8 @@
 # Runs the real program on its own X server at several device pixel ratios
 # and looks at what it drew: the picture must stay sharp (exact 2 x 2 blocks
 # at a ratio of 2, no blended colours at fractional ratios) while the date is
-# drawn at the screen's full resolution, and the window keeps its 129 x 129
-# logical size.
+# drawn at the screen's full resolution, and the window keeps its 131 x 131
+# logical size: the 129 x 129 picture in a frame one logical pixel wide.
 # Usage: hidpi_test.sh FUMORI_BINARY SOURCE_DIR
 set -eu
 fumori=$1
@@ -23,12 +23,13 @@ band_bottom=110
 
 # check RATIO DEVICE_SIZE ENV...: the window at this ratio.
 check() {
-    local ratio=$1 size=$2 name shot top bottom
+    local ratio=$1 size=$2 name shot top bottom inside width
     shift 2
     name=$(echo "$*" | tr ' =' '_-')
     start "$@"
     top=$(awk -v r="$ratio" -v y=$band_top 'BEGIN { print int(y * r / 2) * 2 }')
     bottom=$(awk -v r="$ratio" -v y=$band_bottom 'BEGIN { print int(y * r / 2) * 2 }')
+    client_inside "$ratio"
     # Poll until the first clock tick has drawn the texts: the window appears
     # without them, and a picture alone would pass every check of the band.
     for _ in $(seq 50); do
@@ -36,8 +37,8 @@ check() {
         import -window "$window" "$shot"
         [ "$(identify -format '%wx%h' "$shot")" = "${size}x$size" ] \
             || fail "$*: window is $(identify -format '%wx%h' "$shot") device px, expected ${size}x$size"
-        crop "$shot" "$size" $((bottom - top)) 0 "$top" "$work/band.png"
-        crop "$shot" "$size" "$top" 0 0 "$work/date.png"
+        crop "$shot" "$width" $((bottom - top)) "$inside" $((inside + top)) "$work/band.png"
+        crop "$shot" "$width" "$top" "$inside" "$inside" "$work/date.png"
         if [ "$ratio" = 2 ]; then
             [ "$(non_block_pixels "$work/date.png")" != 0 ] && break
         else
@@ -46,17 +47,18 @@ check() {
         sleep 0.1
     done
     picture_checks "$*" "$ratio"
+    frame_checks "$*" "$ratio" "$shot"
     echo "ok: $* -> ${size}x$size device px"
     stop
 }
 
-check 2 258 QT_SCALE_FACTOR=2
+check 2 262 QT_SCALE_FACTOR=2
 # A 144-dpi screen (ratio 1.5) gets whole 2-px pixels: the program rounds the
 # screen's factor before it scales.
-check 2 258 QT_FONT_DPI=144
+check 2 262 QT_FONT_DPI=144
 # A factor the user forces is taken as it is, yet the picture stays sharp.
-check 1.5 194 QT_SCALE_FACTOR=1.5
-check 1.25 161 QT_SCALE_FACTOR=1.25
+check 1.5 197 QT_SCALE_FACTOR=1.5
+check 1.25 164 QT_SCALE_FACTOR=1.25
 
 # The desktop entry's StartupWMClass must name the window's class, or the
 # launcher shows a second, icon-less entry for the running program.

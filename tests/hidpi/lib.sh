@@ -53,6 +53,24 @@ hidpi_start_fumori() {
     [ -n "$window" ] || fail "no fumori window appeared with $*"
 }
 
+# client_inside RATIO: sets inside and width to the device pixels wholly
+# inside the frame: from the first column past the frame, one logical pixel
+# wide, to the last before the frame on the far side.
+client_inside() {
+    inside=$(awk -v r="$1" 'BEGIN { print (r == int(r) ? r : int(r) + 1) }')
+    width=$(awk -v r="$1" -v i="$inside" 'BEGIN { print int(130 * r) - i }')
+}
+
+# frame_checks LABEL RATIO FILE: the whole window's outer int(RATIO) device
+# pixels all round are the frame's black.
+frame_checks() {
+    local f size
+    f=$(awk -v r="$2" 'BEGIN { print int(r) }')
+    size=$(identify -format '%w' "$3")
+    [ "$(convert "$3" -fill black -draw "rectangle $f,$f $((size - f - 1)),$((size - f - 1))" \
+        -format '%k %[fx:maxima.r]' info:)" = "1 0" ] || fail "$1: no black frame $f device px wide all round"
+}
+
 colours() { convert "$@" -append -unique-colors -depth 8 txt:- | awk 'NR > 1 { print $3 }' | sort -u; }
 # new_colours FILE: how many colours of FILE no stored picture has.
 new_colours() { colours "$1" | comm -23 - "$work/palette" | wc -l; }

@@ -4,10 +4,10 @@
 # Runs the real program on one X server with two side-by-side monitors, the
 # left one (primary) at a scale of 2 and the right one at 1, and drags her
 # from one to the other and back as a user would. On each she must keep her
-# 129 x 129 logical size at that monitor's scale (258 or 129 device px), land
-# where the pointer dropped her, show the stored picture unsmoothed (exact
-# 2 x 2 blocks, or the stored pixels themselves) and draw the date at the
-# monitor's own resolution.
+# 131 x 131 logical size, frame and all, at that monitor's scale (262 or 131
+# device px), land where the pointer dropped her, show the stored picture
+# unsmoothed (exact 2 x 2 blocks, or the stored pixels themselves) in a black
+# frame and draw the date at the monitor's own resolution.
 # Usage: two_screens_test.sh FUMORI_BINARY SOURCE_DIR
 set -eu
 fumori=$1
@@ -38,24 +38,26 @@ band_bottom=110
 
 # look WHERE SCALE: the window as it is now, on the monitor at SCALE.
 look() {
-    local where=$1 scale=$2 size shot top bottom
-    size=$((129 * scale))
+    local where=$1 scale=$2 size shot top bottom inside width
+    size=$((131 * scale))
     top=$((band_top * scale))
     bottom=$((band_bottom * scale))
+    client_inside "$scale"
     shot=$work/$where.png
     # Until the first clock tick after the move has drawn the date, and the
     # window has taken the monitor's scale.
     for _ in $(seq 50); do
         geometry
         import -window "$window" "$shot"
-        crop "$shot" "$size" "$top" 0 0 "$work/date.png"
+        crop "$shot" "$width" "$top" "$inside" "$inside" "$work/date.png"
         [ "$w.$h" = "$size.$size" ] && [ "$(identify -format '%wx%h' "$shot")" = "${size}x$size" ] \
             && [ "$(new_colours "$work/date.png")" -gt 0 ] && break
         sleep 0.1
     done
     [ "$w.$h" = "$size.$size" ] || fail "$where: window is ${w}x$h device px, expected ${size}x$size"
-    crop "$shot" "$size" $((bottom - top)) 0 "$top" "$work/band.png"
+    crop "$shot" "$width" $((bottom - top)) "$inside" $((inside + top)) "$work/band.png"
     picture_checks "$where" "$scale"
+    frame_checks "$where" "$scale" "$shot"
     if [ "$scale" = 1 ]; then
         # At a scale of 1 the band is one stored picture's band, pixel for pixel.
         local frame best=

@@ -45,8 +45,8 @@ grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$work/wayland.log" \
 # The compositor finds the icon and the menu entry through the app id.
 grep -q 'xdg_toplevel@[0-9]*\.set_app_id("fumori")' "$work/wayland.log" \
     || fail "the Wayland window's app id is not fumori (the desktop entry's name)"
-grep -q 'xdg_toplevel@[0-9]*\.set_min_size(129, 129)' "$work/wayland.log" \
-    || fail "the Wayland window is not 129 x 129"
+grep -q 'xdg_toplevel@[0-9]*\.set_min_size(131, 131)' "$work/wayland.log" \
+    || fail "the Wayland window is not 131 x 131"
 kill "$app"
 echo "ok: Wayland alone -> a native Wayland window"
 

@@ -5,7 +5,7 @@
 # would: right clicks, menu choices by keyboard, Escape on an open menu, drags
 # of every size and off the screen's edge, clicks on the hotspot, the version
 # dialog closed by OK and by a close request, bursts of repeats. Afterwards
-# she must still be there, 129 x 129, blinking, with her memory settled, and
+# she must still be there, 131 x 131 in her frame, blinking, with her memory settled, and
 # end cleanly from her own menu (where a sanitizer has its say).
 # Usage: soak.sh FUMORI OUT_DIR WM_DELETE [SEED [ACTIONS [SECONDS]]]
 . "$(dirname "$0")/../e2e/lib.sh"
@@ -98,7 +98,8 @@ drag() {
     xdotool mouseup 1
 }
 
-hotspot() { xdotool mousemove --window "$window" $((32 + $(rand 66))) $((104 + $(rand 25))) click 1; }
+# Image6 is x 32 ... 96, y 104 ... 128 of the client area, inside the frame.
+hotspot() { xdotool mousemove --window "$window" $((1 + 32 + $(rand 65))) $((1 + 104 + $(rand 25))) click 1; }
 
 # Bursts: the same thing again and again without waiting.
 burst() {
@@ -121,7 +122,7 @@ keep_on_screen() {
 
 check() {
     alive
-    [ "$(geometry)" = 129x129 ] || fail "after $done_actions actions the window is $(geometry), not 129x129"
+    [ "$(geometry)" = 131x131 ] || fail "after $done_actions actions the window is $(geometry), not 131x131"
 }
 
 start_s=$(date +%s)

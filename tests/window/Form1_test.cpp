@@ -89,15 +89,14 @@ void chooseFromMenu(Form1& form, const QString& name, const std::function<void()
             });
         QTest::keyClick(menu, Qt::Key_Return);
     });
-    QTest::mousePress(&form, Qt::RightButton, {}, at);
-    QTest::mouseRelease(&form, Qt::RightButton, {}, at);
+    QTest::mousePress(form.clientArea(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(form.clientArea(), Qt::RightButton, {}, at);
 }
 
 // A point of the client area as the window's own, where the pointer is.
 QPoint throughWindow(const Form1& form, QPoint client)
 {
-    const QWidget* clientArea = form.findChild<Hotspot*>()->parentWidget();
-    return clientArea->mapTo(form.window(), client);
+    return form.clientArea()->mapTo(&form, client);
 }
 
 QAction* action(const QMenu& menu, const QString& name)
@@ -115,7 +114,7 @@ void withOpenMenu(Form1& form, const std::function<void(QMenu*)>& inMenu)
         auto closeMenu = qScopeGuard([menu] { if (menu->isVisible()) menu->close(); });
         inMenu(menu);
     });
-    QTest::mousePress(&form, Qt::RightButton, {}, QPoint(60, 60));
+    QTest::mousePress(form.clientArea(), Qt::RightButton, {}, QPoint(60, 60));
 }
 
 // Closes the menu whenever it opens, and counts how often it did.
@@ -188,7 +187,7 @@ private slots:
     void startsCentredBareAndIdle()
     {
         Form1 form(*m_frames);
-        QCOMPARE(form.size(), QSize(129, 129));
+        QCOMPARE(form.size(), QSize(131, 131));
         QCOMPARE(form.minimumSize(), form.maximumSize());
         QVERIFY(form.isWindow());
         QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -222,33 +221,58 @@ private slots:
         QCOMPARE(form.timers().armedWake(), 100);
     }
 
-    void pictureIsPaintedUnscaled_data()
+    // A press on the frame is no press on the client area: no menu, no drag.
+    void framePressesDoNothing()
+    {
+        Form1 form(*m_frames);
+        showAndWait(form);
+        const MenuWatcher menu(form);
+        const QPoint start = form.pos();
+        QWindow* window = form.windowHandle();
+        QTest::mousePress(window, Qt::RightButton, {}, QPoint(0, 60));
+        QTest::mouseRelease(window, Qt::RightButton, {}, QPoint(0, 60));
+        QTest::mousePress(window, Qt::LeftButton, {}, QPoint(130, 60));
+        QTest::mouseMove(window, QPoint(100, 60));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(100, 60));
+        QCOMPARE(menu.opened, 0);
+        QCOMPARE(form.pos(), start);
+    }
+
+    void pictureIsPaintedUnscaledInAThinFrame_data()
     {
         QTest::addColumn<qreal>("dpr");
         QTest::newRow("1x") << qreal(1);
         QTest::newRow("2x") << qreal(2);
     }
 
-    void pictureIsPaintedUnscaled()
+    void pictureIsPaintedUnscaledInAThinFrame()
     {
         QFETCH(qreal, dpr);
         const int k = static_cast<int>(dpr);
         Form1 form(*m_frames);
+        // A fixed single border: one pixel of the window-frame colour, black
+        // unless the desktop says other, all round the client area.
+        QCOMPARE(form.clientArea()->geometry(), QRect(1, 1, 129, 129));
+        QCOMPARE(form.palette().color(QPalette::WindowText), QColor(Qt::black));
         const QImage picture = m_frames->rgbPicture(Image4(0));
         const QImage shot = render(form, dpr);
-        QCOMPARE(shot.size(), QSize(129 * k, 129 * k));
-        // Every picture pixel becomes an exact k x k block: no smoothing.
+        QCOMPARE(shot.size(), QSize(131 * k, 131 * k));
+        // Inside it every picture pixel becomes an exact k x k block: no
+        // smoothing.
+        const QRect client(k, k, 129 * k, 129 * k);
         for (int y = 0; y < shot.height(); ++y)
-            for (int x = 0; x < shot.width(); ++x)
-                if (shot.pixel(x, y) != picture.pixel(x / k, y / k))
+            for (int x = 0; x < shot.width(); ++x) {
+                const QRgb expected = client.contains(x, y) ? picture.pixel(x / k - 1, y / k - 1) : qRgb(0, 0, 0);
+                if (shot.pixel(x, y) != expected)
                     QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs").arg(x).arg(y)));
+            }
 
         if (k == 1)
             return;
         // The texts over it are drawn at full resolution: some 2 x 2 block
         // inside the date is not one colour.
         form.Timer2_Timer();
-        const QImage withDate = render(form, dpr);
+        const QImage withDate = render(*form.clientArea(), dpr);
         const QRect date = label(form, "Label1")->geometry();
         bool fine = false;
         for (int y = date.top(); y <= date.bottom() && !fine; ++y)
@@ -307,7 +331,7 @@ private slots:
 
         // Transparent ink: drawn in its colour, with the picture showing
         // through between the glyphs.
-        const QImage shot = render(form, 1);
+        const QImage shot = render(*form.clientArea(), 1);
         const QImage picture = m_frames->rgbPicture(form.currentFrame());
         QVERIFY(countColour(shot, l->geometry(), ink) > countColour(picture, l->geometry(), ink));
         int pictureShowing = 0;
@@ -378,29 +402,30 @@ private slots:
         Form1 form(*m_frames);
         showAndWait(form);
         CaptionLabel* time = label(form, "Label2");
+        QWidget* picture = form.clientArea();
         PaintCounter counter;
-        form.installEventFilter(&counter);
+        picture->installEventFilter(&counter);
         time->installEventFilter(&counter);
         flushPaints();
         auto& paints = counter.paints;
-        const int formBefore = paints[&form];
+        const int formBefore = paints[picture];
 
         form.Image6_Click();
         flushPaints();
-        QCOMPARE(paints[&form], formBefore + 1);
+        QCOMPARE(paints[picture], formBefore + 1);
         form.Image6_Click(); // the same frame again
         flushPaints();
-        QCOMPARE(paints[&form], formBefore + 1);
+        QCOMPARE(paints[picture], formBefore + 1);
 
         time->setCaption(QStringLiteral("12:34"));
         flushPaints();
         const int timeAfter = paints[time];
-        const int formAfter = paints[&form];
+        const int formAfter = paints[picture];
         QVERIFY(timeAfter > 0);
         time->setCaption(QStringLiteral("12:34")); // the same text again
         flushPaints();
         QCOMPARE(paints[time], timeAfter);
-        QCOMPARE(paints[&form], formAfter);
+        QCOMPARE(paints[picture], formAfter);
     }
 
     void menuHasItsItemsInOrder()
@@ -474,8 +499,8 @@ private slots:
             shownAt = menu->pos();
             QTest::keyClick(menu, Qt::Key_Escape);
         });
-        QTest::mousePress(&form, Qt::RightButton, {}, QPoint(70, 40));
-        QCOMPARE(shownAt, form.mapToGlobal(QPoint(70, 40)));
+        QTest::mousePress(form.clientArea(), Qt::RightButton, {}, QPoint(70, 40));
+        QCOMPARE(shownAt, form.clientArea()->mapToGlobal(QPoint(70, 40)));
         // Closed without a choice: nothing changed.
         QVERIFY(sameState(form.state(), before));
         QCOMPARE(form.currentFrame(), Image4(0));
@@ -571,7 +596,7 @@ private slots:
             QTRY_VERIFY(!label(form, "Label2")->text().isEmpty());
             QTRY_VERIFY(form.state().count > 1);
         });
-        QTest::mousePress(&form, Qt::RightButton, {}, QPoint(60, 60));
+        QTest::mousePress(form.clientArea(), Qt::RightButton, {}, QPoint(60, 60));
     }
 
     void dragMovesOnReleaseByTheTravel_data()
@@ -590,12 +615,14 @@ private slots:
         Form1 form(*m_frames);
         showAndWait(form);
         const QPoint start = form.pos();
-        QTest::mousePress(&form, Qt::LeftButton, {}, press);
-        QTest::mouseMove(&form, release);
+        // Through the window: the frame must not shift what the handlers see.
+        QWindow* window = form.windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, {}, throughWindow(form, press));
+        QTest::mouseMove(window, throughWindow(form, release));
         QCOMPARE(form.pos(), start); // it does not follow during the hold
-        QTest::mouseRelease(&form, Qt::LeftButton, {}, release);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, throughWindow(form, release));
         QCOMPARE(form.pos(), start + release - press);
-        QCOMPARE(form.size(), QSize(129, 129));
+        QCOMPARE(form.size(), QSize(131, 131));
         QCOMPARE(form.state().offx, toTwips(static_cast<float>(start.x() - press.x())));
         QCOMPARE(form.state().offy, toTwips(static_cast<float>(start.y() - press.y())));
     }
@@ -618,7 +645,7 @@ private slots:
         if (stray != Stray::NoPressYet) {
             // A finished click leaves offsets behind that a stray release
             // would reuse.
-            QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(10, 10));
+            QTest::mouseClick(form.clientArea(), Qt::LeftButton, {}, QPoint(10, 10));
         }
         switch (stray) {
         case Stray::NoPressYet:
@@ -638,7 +665,7 @@ private slots:
             break;
         }
         const QPoint start = form.pos();
-        QTest::mouseRelease(&form, Qt::LeftButton, {}, QPoint(90, 70));
+        QTest::mouseRelease(form.clientArea(), Qt::LeftButton, {}, QPoint(90, 70));
         QCOMPARE(form.pos(), start);
     }
 
@@ -668,7 +695,7 @@ private slots:
         QTest::mousePress(child, button, {}, QPoint(3, 3));
         QTest::mouseRelease(child, button, {}, QPoint(3, 3));
         // Nor does a release on the window afterwards complete a drag.
-        QTest::mouseRelease(&form, Qt::LeftButton, {}, QPoint(100, 20));
+        QTest::mouseRelease(form.clientArea(), Qt::LeftButton, {}, QPoint(100, 20));
 
         QCOMPARE(menu.opened, 0);
         QCOMPARE(form.pos(), start);
@@ -683,8 +710,8 @@ private slots:
         const MenuWatcher menu(form);
         const QPoint start = form.pos();
         const MascotState before = form.state();
-        QTest::mousePress(&form, Qt::MiddleButton, {}, QPoint(10, 10));
-        QTest::mouseRelease(&form, Qt::MiddleButton, {}, QPoint(80, 60));
+        QTest::mousePress(form.clientArea(), Qt::MiddleButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(form.clientArea(), Qt::MiddleButton, {}, QPoint(80, 60));
         QTest::mouseClick(form.findChild<Hotspot*>(), Qt::MiddleButton);
         QCOMPARE(menu.opened, 0);
         QCOMPARE(form.pos(), start);

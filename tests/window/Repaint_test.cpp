@@ -132,8 +132,9 @@ private slots:
         QCOMPARE(s.form.currentFrame(), Image4(1));
         const QRect eyes = m_frames->changedArea(Image4(0), Image4(1));
         QVERIFY(!eyes.isEmpty());
-        QCOMPARE(s.log.painted[&s.form], QRegion(eyes));
-        QVERIFY(eyes.width() * eyes.height() < s.form.width() * s.form.height() / 4);
+        QCOMPARE(s.log.painted[s.form.clientArea()], QRegion(eyes));
+        QVERIFY(!s.log.painted.count(&s.form)); // the frame stays as painted
+        QVERIFY(eyes.width() * eyes.height() < 129 * 129 / 4);
         // A text outside the eyes is left as painted.
         for (const char* name : {"Label1", "Label2", "Label3"})
             if (!label(s.form, name)->geometry().intersects(eyes))
@@ -148,9 +149,9 @@ private slots:
         QCOMPARE(label(s.form, "Label2")->text(), QStringLiteral("10:00"));
         CaptionLabel* time = label(s.form, "Label2");
         const QRegion inside = QRegion(time->geometry()) + QRegion(QRect(time->x() - 12, time->y(), 12, time->height()));
-        QVERIFY(!s.log.painted[&s.form].isEmpty());
+        QVERIFY(!s.log.painted[s.form.clientArea()].isEmpty());
         // The longer text grows leftwards: the old and the new place, no more.
-        QVERIFY((s.log.painted[&s.form] - inside).isEmpty());
+        QVERIFY((s.log.painted[s.form.clientArea()] - inside).isEmpty());
         QVERIFY(s.log.painted.count(time));
         QVERIFY(!s.log.painted.count(label(s.form, "Label1")));
     }
@@ -173,11 +174,11 @@ private slots:
             ++scrolls;
             const QRegion band = QRegion(before) + speech->geometry();
             const QRegion mouth = m_frames->changedArea(frameBefore, s.form.currentFrame());
-            const QRegion painted = s.log.painted[&s.form];
+            const QRegion painted = s.log.painted[s.form.clientArea()];
             const QString at = QStringLiteral("tick %1").arg(tick);
             QVERIFY2((painted - band - mouth).isEmpty(), qPrintable(at));
-            QVERIFY2((band & s.form.rect()) - painted == QRegion(), qPrintable(at));
-            QVERIFY2(painted != QRegion(s.form.rect()), qPrintable(at));
+            QVERIFY2((band & s.form.clientArea()->rect()) - painted == QRegion(), qPrintable(at));
+            QVERIFY2(painted != QRegion(s.form.clientArea()->rect()), qPrintable(at));
         }
         // 43 speaking ticks; the first puts the text where the command left it.
         QCOMPARE(scrolls, 42);
