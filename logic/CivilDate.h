@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <chrono>
+
 namespace fumori {
 
 // A local calendar date, proleptic Gregorian.
@@ -21,31 +23,33 @@ struct TimeOfDay {
     int second; // 0 ... 59
 };
 
-// Days from 1970-01-01 to d (negative before it). Pure arithmetic on the
-// calendar, so day counts never depend on the hour or on daylight saving.
-constexpr int daysFromCivil(CivilDate d)
+// The date and the time of day of one reading of the clock, so the two can
+// never straddle midnight.
+struct ClockReading {
+    CivilDate date;
+    TimeOfDay time;
+};
+
+// The day d names on the calendar's own count of days. Pure arithmetic, so
+// day counts never depend on the hour or on daylight saving.
+constexpr std::chrono::sys_days calendarDay(CivilDate d)
 {
-    const int y = d.year - (d.month <= 2 ? 1 : 0);
-    const int era = (y >= 0 ? y : y - 399) / 400;
-    const int yoe = y - era * 400;                                         // [0, 399]
-    const int mp = (d.month + 9) % 12;                                     // March is 0
-    const int doy = (153 * mp + 2) / 5 + d.day - 1;                        // [0, 365]
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;                 // [0, 146096]
-    return era * 146097 + doe - 719468;
+    return std::chrono::year_month_day{std::chrono::year{d.year}, std::chrono::month{static_cast<unsigned>(d.month)},
+                                       std::chrono::day{static_cast<unsigned>(d.day)}};
 }
 
 // Dates are stored as day serials counted from 30 December 1899 (day 0).
-inline constexpr int kSerialEpochFromUnix = daysFromCivil({1899, 12, 30});
+inline constexpr std::chrono::sys_days kSerialEpoch = calendarDay({1899, 12, 30});
 
-constexpr int daySerial(CivilDate d) { return daysFromCivil(d) - kSerialEpochFromUnix; }
+constexpr int daySerial(CivilDate d) { return static_cast<int>((calendarDay(d) - kSerialEpoch).count()); }
 
 // 1 (Sunday) ... 7 (Saturday).
 constexpr int weekdaySundayFirst(CivilDate d)
 {
-    // 1970-01-01 was a Thursday (5).
-    const int days = daysFromCivil(d);
-    const int fromThursday = ((days % 7) + 7) % 7;
-    return (fromThursday + 4) % 7 + 1;
+    return static_cast<int>(std::chrono::weekday{calendarDay(d)}.c_encoding()) + 1;
 }
+
+static_assert(daySerial({1999, 8, 13}) == 36385 && daySerial({1970, 1, 1}) == 25569);
+static_assert(weekdaySundayFirst({1999, 8, 13}) == 6 && weekdaySundayFirst({2000, 1, 1}) == 7);
 
 } // namespace fumori
