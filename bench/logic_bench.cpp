@@ -8,7 +8,7 @@
 #include "Announcements.h"
 #include "Clock.h"
 #include "QuietTicks.h"
-#include "Random.h"
+#include "RecordingServices.h"
 #include "Sequencer.h"
 #include "TickSchedule.h"
 
@@ -19,26 +19,14 @@
 namespace fumori {
 namespace {
 
-// Takes every call and drops it; the dice are a cheap xorshift so the mouth
-// still opens both ways.
-class NullServices : public WindowServices {
-public:
-    void showFrame(Frame f) override { benchmark::DoNotOptimize(f); }
-    void moveSpeechLeft(Twips left) override { benchmark::DoNotOptimize(left); }
-    void setCaption(Label, std::string_view utf8) override { benchmark::DoNotOptimize(utf8.data()); }
-    void randomize() override {}
-    float randomNext() override
+// A window that takes every call and drops it; its dice still open the
+// mouth both ways.
+struct NullServices : RecordingServices {
+    NullServices()
     {
-        bits_ ^= bits_ << 13;
-        bits_ ^= bits_ >> 17;
-        bits_ ^= bits_ << 5;
-        return unitFloatFromBits(bits_);
+        recording = false;
+        reading = {{1999, 8, 1}, {12, 34, 56}};
     }
-    CivilDate today() override { return {1999, 8, 1}; }
-    TimeOfDay timeOfDay() override { return {12, 34, 56}; }
-
-private:
-    std::uint32_t bits_ = 2463534242u;
 };
 
 MascotState phase(Mode mode, int count, int textx = kSpeechStart, float delay = 0)

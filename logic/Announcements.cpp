@@ -38,7 +38,7 @@ std::string countdownText(const Event& e, CivilDate today)
 void startCountdown(MascotState& s, WindowServices& w, const Event& e)
 {
     restart(s, w, Mode::countdown);
-    w.setCaption(Label::Label3, countdownText(e, w.today()));
+    w.setCaption(Label::Label3, countdownText(e, w.now().date));
 }
 
 void gcomi_Click(MascotState& s, WindowServices& w) { startCountdown(s, w, kComiket); }

@@ -73,8 +73,9 @@ std::string dateText(CivilDate d)
 
 void Timer2_Timer(WindowServices& w)
 {
-    w.setCaption(Label::Label2, clockText(formatTimeOfDay(w.timeOfDay())));
-    w.setCaption(Label::Label1, dateText(w.today()));
+    const ClockReading now = w.now();
+    w.setCaption(Label::Label2, clockText(formatTimeOfDay(now.time)));
+    w.setCaption(Label::Label1, dateText(now.date));
 }
 
 } // namespace fumori

@@ -35,8 +35,8 @@ public:
     // The next value r of the generator, 0 <= r < 1.
     virtual float randomNext() = 0;
 
-    virtual CivilDate today() = 0;
-    virtual TimeOfDay timeOfDay() = 0;
+    // The local date and time of day, both from one reading of the clock.
+    virtual ClockReading now() = 0;
 };
 
 } // namespace fumori

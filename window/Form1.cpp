@@ -17,6 +17,7 @@
 #include "Pverinfo.h"
 #include "Sequencer.h"
 #include "Startup.h"
+#include "SulkSpot.h"
 #include "TwipsRect.h"
 
 #include <QCoreApplication>
@@ -247,8 +248,7 @@ void Form1::betweenTicks(const std::function<void()>& handler)
 
 void Form1::Image6_Click()
 {
-    // Only the picture changes: the sequence's next frame replaces it.
-    betweenTicks([this] { m_services.showFrame(Image5); });
+    betweenTicks([this] { fumori::Image6_Click(m_state, m_services); });
 }
 
 void Form1::gscan_Click() { betweenTicks([this] { fumori::gscan_Click(m_state, m_services); }); }

@@ -52,28 +52,11 @@ float QtWindowServices::randomNext()
     return unitFloatFromBits(static_cast<std::uint32_t>(m_generator()));
 }
 
-namespace {
-
-// How long after the time of day the date may still come from its reading:
-// long enough for the rest of the tick, far below a clock tick.
-constexpr qint64 kReadingReuseMs = 50;
-
-} // namespace
-
-CivilDate QtWindowServices::today()
+ClockReading QtWindowServices::now()
 {
-    const bool reuse = m_readingAge.isValid() && m_readingAge.elapsed() < kReadingReuseMs;
-    m_readingAge.invalidate();
-    const QDate d = (reuse ? m_reading : m_localTime.at(m_wallClock())).date;
-    return {d.year(), d.month(), d.day()};
-}
-
-TimeOfDay QtWindowServices::timeOfDay()
-{
-    m_reading = m_localTime.at(m_wallClock());
-    m_readingAge.start();
-    const QTime t = QTime::fromMSecsSinceStartOfDay(m_reading.msOfDay);
-    return {t.hour(), t.minute(), t.second()};
+    const LocalTime::Reading reading = m_localTime.at(m_wallClock());
+    const QTime t = QTime::fromMSecsSinceStartOfDay(reading.msOfDay);
+    return {{reading.date.year(), reading.date.month(), reading.date.day()}, {t.hour(), t.minute(), t.second()}};
 }
 
 CaptionLabel& QtWindowServices::label(Label which) const

@@ -7,7 +7,6 @@
 #include "WindowServices.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 
 #include <array>
 #include <functional>
@@ -31,8 +30,7 @@ public:
     void setCaption(Label label, std::string_view utf8) override;
     void randomize() override;
     float randomNext() override;
-    CivilDate today() override;
-    TimeOfDay timeOfDay() override;
+    ClockReading now() override;
 
     // Where the date and the time of day come from, in milliseconds since
     // 1970 UTC; a test may set a clock of its own, which may jump anywhere.
@@ -50,11 +48,6 @@ public:
 
 private:
     CaptionLabel& label(Label which) const;
-
-    // The date asked right after the time of day comes from the same
-    // reading: the two texts then always show one instant, also at midnight.
-    LocalTime::Reading m_reading{QDate(), 0};
-    QElapsedTimer m_readingAge; // invalid once the date has taken the reading
 
     std::function<void(Frame)> m_showPicture;
     std::array<CaptionLabel*, 3> m_labels;

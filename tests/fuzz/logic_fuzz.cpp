@@ -16,7 +16,9 @@
 #include "QuietTicks.h"
 #include "Random.h"
 #include "Sequencer.h"
+#include "RecordingServices.h"
 #include "Startup.h"
+#include "SulkSpot.h"
 #include "TickSchedule.h"
 
 #include <array>
@@ -116,51 +118,25 @@ struct Clock {
     int second = 12 * 3600; // of the day
 };
 
-class CheckingServices : public WindowServices {
+// The recording window, its clock on the fuzzer's own calendar; a frame
+// outside the store stops the run at once.
+class CheckingServices : public RecordingServices {
 public:
-    Clock clock;
-    std::deque<float> draws;
-    std::uint32_t noise = 2463534242u; // when no draw is queued
+    Clock wall;
 
-    // What the current handler did.
-    std::vector<Frame> frames;
-    std::vector<Twips> moves;
-    std::vector<std::pair<Label, std::string>> captions;
-    int drawsTaken = 0;
-
-    void forget()
+    CheckingServices() : RecordingServices(2463534242u)
     {
-        frames.clear();
-        moves.clear();
-        captions.clear();
-        drawsTaken = 0;
+        clock = [this] {
+            return ClockReading{civilFromDays(wall.day), {wall.second / 3600, wall.second / 60 % 60, wall.second % 60}};
+        };
     }
-    bool untouched() const { return frames.empty() && moves.empty() && captions.empty() && drawsTaken == 0; }
 
     void showFrame(Frame f) override
     {
         require(static_cast<int>(f.holder) <= static_cast<int>(Holder::Image5) && f.index < holderSize(f.holder),
                 "frame outside the store", frameName(f));
-        frames.push_back(f);
+        RecordingServices::showFrame(f);
     }
-    void moveSpeechLeft(Twips left) override { moves.push_back(left); }
-    void setCaption(Label label, std::string_view utf8) override { captions.emplace_back(label, std::string(utf8)); }
-    void randomize() override {}
-    float randomNext() override
-    {
-        ++drawsTaken;
-        if (!draws.empty()) {
-            const float r = draws.front();
-            draws.pop_front();
-            return r;
-        }
-        noise ^= noise << 13;
-        noise ^= noise >> 17;
-        noise ^= noise << 5;
-        return unitFloatFromBits(noise);
-    }
-    CivilDate today() override { return civilFromDays(clock.day); }
-    TimeOfDay timeOfDay() override { return {clock.second / 3600, clock.second / 60 % 60, clock.second % 60}; }
 };
 
 // ---- the forms of the texts -------------------------------------------------
@@ -304,14 +280,14 @@ void timer1(MascotState& s, CheckingServices& w, Expectation& e)
 {
     const MascotState before = s;
     const int quiet = quietTicksAhead(s);
-    w.forget();
+    w.clear();
     Timer1_Timer(s, w);
     ++e.ticksSinceCommand;
 
-    require(w.frames.size() <= 2 && w.captions.empty() && w.drawsTaken <= 1, "tick did too much", before);
-    for (Frame f : w.frames)
+    require(w.frames().size() <= 2 && w.captions().empty() && w.drawsTaken <= 1, "tick did too much", before);
+    for (Frame f : w.frames())
         require(allowedIn(before.mode, f), "frame of another sequence", before);
-    require(w.moves.empty() || (w.moves.size() == 1 && w.moves[0] == before.textx), "text moved off its step", before);
+    require(w.moves().empty() || (w.moves().size() == 1 && w.moves()[0] == before.textx), "text moved off its step", before);
     if (quiet > 0) {
         MascotState skipped = before;
         skipQuietTicks(skipped, 1);
@@ -327,7 +303,7 @@ void fastForward(MascotState& s, CheckingServices& w, Expectation& e)
 {
     const int quiet = quietTicksAhead(s);
     MascotState stepped = s;
-    w.forget();
+    w.clear();
     for (int i = 0; i < quiet; ++i)
         Timer1_Timer(stepped, w);
     skipQuietTicks(s, quiet);
@@ -339,13 +315,14 @@ void fastForward(MascotState& s, CheckingServices& w, Expectation& e)
 
 void timer2(CheckingServices& w)
 {
-    w.forget();
+    w.clear();
     Timer2_Timer(w);
-    require(w.captions.size() == 2 && w.captions[0].first == Label::Label2 && w.captions[1].first == Label::Label1 &&
-                w.frames.empty() && w.moves.empty(),
+    const auto captions = w.captions();
+    require(captions.size() == 2 && captions[0].label == Label::Label2 && captions[1].label == Label::Label1 &&
+                w.frames().empty() && w.moves().empty(),
             "clock tick wrote other than time then date");
-    checkTimeText(w.captions[0].second, w.clock);
-    checkDateText(w.captions[1].second, w.clock);
+    checkTimeText(captions[0].text, w.wall);
+    checkDateText(captions[1].text, w.wall);
 }
 
 void command(int which, MascotState& s, CheckingServices& w, Expectation& e)
@@ -353,17 +330,18 @@ void command(int which, MascotState& s, CheckingServices& w, Expectation& e)
     static constexpr std::array<const Event*, 4> kEvents{&kComiket, &kJafcon, &kWonderFestival, &kCharaShow};
     static constexpr std::array<void (*)(MascotState&, WindowServices&), 4> kCountdowns{gcomi_Click, gJAF_Click,
                                                                                        gWF_Click, gCHR_Click};
-    w.forget();
+    w.clear();
     if (which == 0)
         gscan_Click(s, w);
     else
         kCountdowns[static_cast<std::size_t>(which - 1)](s, w);
 
-    require(w.moves.size() == 1 && w.moves[0] == kSpeechStart && w.captions.size() == 1 &&
-                w.captions[0].first == Label::Label3 && w.frames.empty(),
+    const auto captions = w.captions();
+    require(w.moves() == std::vector<Twips>{kSpeechStart} && captions.size() == 1 &&
+                captions[0].label == Label::Label3 && w.frames().empty(),
             "command did other than place and write the speech");
     require(s.count == 0 && s.mouth == 0 && s.textx == kSpeechStart, "command did not restart", s);
-    const std::string& text = w.captions[0].second;
+    const std::string& text = captions[0].text;
     require(wellFormedUtf8(text), "speech not UTF-8", text);
     if (which == 0) {
         bool known = false;
@@ -378,7 +356,7 @@ void command(int which, MascotState& s, CheckingServices& w, Expectation& e)
         const auto days = readNumber(rest, true);
         require(days && rest == kCountdownSuffix && s.mode == Mode::countdown && w.drawsTaken == 0,
                 "countdown sentence malformed", text);
-        require(*days == ev.daySerial - (w.clock.day + kSerialOf1970), "countdown counts other days", text);
+        require(*days == ev.daySerial - (w.wall.day + kSerialOf1970), "countdown counts other days", text);
         e.lowestText = kCountdownSpeechEnd - kSpeechStep;
     }
     e.sequence = s.mode;
@@ -460,7 +438,7 @@ void run(Input in)
         case opTimer1: timer1(s, w, e); break;
         case opTimer2: timer2(w); break;
         case opGscan: case opGcomi: case opGJAF: case opGWF: case opGCHR: command(op - opGscan, s, w, e); break;
-        case opHotspot: w.showFrame(Image5); break;
+        case opHotspot: Image6_Click(s, w); break;
         case opPress: {
             const int formX = in.pixels(), formY = in.pixels(), x = in.pixels(), y = in.pixels();
             Form_MouseDown_Left(s, {toTwips(static_cast<float>(formX)), toTwips(static_cast<float>(formY))},
@@ -479,22 +457,22 @@ void run(Input in)
         }
         case opDraw: w.draws.push_back(drawFrom(in.u32())); break;
         case opSetClock:
-            w.clock.day = kFirstDay + static_cast<int>(in.u32() % (kLastDay - kFirstDay + 1));
-            w.clock.second = static_cast<int>(in.u32() % kSecondsPerDay);
+            w.wall.day = kFirstDay + static_cast<int>(in.u32() % (kLastDay - kFirstDay + 1));
+            w.wall.second = static_cast<int>(in.u32() % kSecondsPerDay);
             break;
         case opEdgeClock: {
             const std::uint8_t b = in.byte();
-            w.clock.day = kEdgeDays[b % kEdgeDays.size()];
-            w.clock.second = kEdgeSeconds[(b / kEdgeDays.size()) % kEdgeSeconds.size()];
+            w.wall.day = kEdgeDays[b % kEdgeDays.size()];
+            w.wall.second = kEdgeSeconds[(b / kEdgeDays.size()) % kEdgeSeconds.size()];
             break;
         }
         case opAdvanceClock: {
             // forward through midnights, clamped to the last day
-            const int total = w.clock.second + in.u16();
-            w.clock.day += total / kSecondsPerDay;
-            w.clock.second = total % kSecondsPerDay;
-            if (w.clock.day > kLastDay)
-                w.clock = {kLastDay, kSecondsPerDay - 1};
+            const int total = w.wall.second + in.u16();
+            w.wall.day += total / kSecondsPerDay;
+            w.wall.second = total % kSecondsPerDay;
+            if (w.wall.day > kLastDay)
+                w.wall = {kLastDay, kSecondsPerDay - 1};
             break;
         }
         case opFastForward: fastForward(s, w, e); break;

@@ -40,8 +40,8 @@ TEST(Countdown, SentenceForEachHandler)
         s.count = 999;
         s.mouth = 2;
         s.textx = -1000;
-        test::RecordingServices w;
-        w.date = {1999, 8, 1};
+        RecordingServices w;
+        w.reading.date = {1999, 8, 1};
         c.handler(s, w);
         EXPECT_EQ(s.mode, Mode::countdown);
         EXPECT_EQ(s.count, 0);
@@ -80,7 +80,7 @@ TEST(Answer, EveryExcuseAndEveryDelayIsReachable)
     draws.push_back(std::nextafter(1.0f, 0.0f));
     for (float r : draws) {
         MascotState s;
-        test::RecordingServices w;
+        RecordingServices w;
         w.draws = {r, r};
         gscan_Click(s, w);
         EXPECT_EQ(s.mode, Mode::answer);

@@ -18,7 +18,6 @@
 namespace fumori {
 namespace {
 
-using test::RecordingServices;
 
 struct Reading {
     CivilDate date;
@@ -50,8 +49,8 @@ TEST(ClockFaults, NextClockTickShowsWhateverTheClockNowReads)
 {
     RecordingServices w;
     for (const Reading& r : kJumps) {
-        w.date = r.date;
-        w.time = r.time;
+        w.reading.date = r.date;
+        w.reading.time = r.time;
         w.clear();
         Timer2_Timer(w);
         EXPECT_EQ(w.lastCaption(Label::Label1), r.dateText) << r.date.year << "-" << r.date.month << "-" << r.date.day;
@@ -82,7 +81,7 @@ TEST(ClockFaults, CountdownsFollowTheClockThroughJumps)
     RecordingServices w;
     MascotState s;
     for (const CountdownCase& c : kCountdowns) {
-        w.date = c.today;
+        w.reading.date = c.today;
         gcomi_Click(s, w);
         EXPECT_EQ(w.lastCaption(Label::Label3), std::string("「ｺﾐｯｸﾏｰｹｯﾄ５６まで後、") + c.comiket + "日です☆」")
             << c.today.year;
@@ -98,15 +97,15 @@ TEST(ClockFaults, SentenceOnShowStaysUntilTheNextCommand)
 {
     RecordingServices w;
     MascotState s;
-    w.date = {1999, 8, 12};
-    w.time = {23, 59, 59};
+    w.reading.date = {1999, 8, 12};
+    w.reading.time = {23, 59, 59};
     gcomi_Click(s, w);
-    w.date = {1999, 8, 13};
-    w.time = {0, 0, 0};
+    w.reading.date = {1999, 8, 13};
+    w.reading.time = {0, 0, 0};
     w.clear();
     Timer2_Timer(w);
     for (const auto& call : w.calls) {
-        if (const auto* c = std::get_if<RecordingServices::Captioned>(&call)) {
+        if (const auto* c = std::get_if<RecordingServices::Captioned>(&call.what)) {
             EXPECT_NE(c->label, Label::Label3);
         }
     }

@@ -18,8 +18,8 @@ class ClockText : public ::testing::TestWithParam<ClockCase> {};
 
 TEST_P(ClockText, CutsTheSecondsOff)
 {
-    test::RecordingServices w;
-    w.time = GetParam().time;
+    RecordingServices w;
+    w.reading.time = GetParam().time;
     Timer2_Timer(w);
     EXPECT_EQ(w.lastCaption(Label::Label2), GetParam().text);
 }
@@ -59,8 +59,8 @@ TEST(DateText, MonthDayAndWeekday)
         {{1900, 3, 1}, "3月1日（木）"},   {{2100, 12, 31}, "12月31日（金）"},
     };
     for (const auto& c : cases) {
-        test::RecordingServices w;
-        w.date = c.date;
+        RecordingServices w;
+        w.reading.date = c.date;
         Timer2_Timer(w);
         EXPECT_EQ(w.lastCaption(Label::Label1), c.text);
     }
@@ -68,11 +68,11 @@ TEST(DateText, MonthDayAndWeekday)
 
 TEST(ClockTick, SetsTheTimeBeforeTheDate)
 {
-    test::RecordingServices w;
+    RecordingServices w;
     Timer2_Timer(w);
     ASSERT_EQ(w.calls.size(), 2u);
-    EXPECT_EQ(std::get<test::RecordingServices::Captioned>(w.calls[0]).label, Label::Label2);
-    EXPECT_EQ(std::get<test::RecordingServices::Captioned>(w.calls[1]).label, Label::Label1);
+    EXPECT_EQ(std::get<RecordingServices::Captioned>(w.calls[0].what).label, Label::Label2);
+    EXPECT_EQ(std::get<RecordingServices::Captioned>(w.calls[1].what).label, Label::Label1);
 }
 
 } // namespace

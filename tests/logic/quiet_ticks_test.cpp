@@ -4,9 +4,10 @@
 #include "Announcements.h"
 #include "Clock.h"
 #include "QuietTicks.h"
-#include "Random.h"
+#include "RecordingServices.h"
 #include "Sequencer.h"
 #include "Startup.h"
+#include "SulkSpot.h"
 
 #include <gtest/gtest.h>
 
@@ -21,68 +22,24 @@
 namespace fumori {
 namespace {
 
-// Everything a user can see of the mascot, stamped with the Timer1 tick it
-// happened before or during.
-struct Seen {
-    int tick;
-    enum Kind { frame, move, caption } kind;
-    Frame shown{};
-    Twips left = 0;
-    Label label{};
-    std::string text{};
+// Everything a user can see of the mascot, each call stamped with the
+// Timer1 tick it happened before or during.
+using Seen = RecordingServices::Call;
 
-    friend bool operator==(const Seen&, const Seen&) = default;
-};
-
-void PrintTo(const Seen& e, std::ostream* os)
-{
-    *os << "tick " << e.tick << ": ";
-    switch (e.kind) {
-    case Seen::frame: *os << frameName(e.shown); break;
-    case Seen::move: *os << "move " << e.left; break;
-    case Seen::caption: *os << "Label" << static_cast<int>(e.label) + 1 << " " << e.text; break;
-    }
-}
-
-// A window whose clock runs with the ticks (from just before midnight at the
-// turn of a year, so dates and countdowns change on the way) and whose dice
-// come from a seeded generator: two runs that draw the same number of times
-// see the same world.
-class StampingServices : public WindowServices {
-public:
-    std::vector<Seen> seen;
-    int tick = 0;
-    std::deque<float> queued; // served before the generator
-    std::mt19937 dice;
-
-    explicit StampingServices(unsigned seed = 0) : dice(seed) {}
-
-    void showFrame(Frame f) override { seen.push_back({tick, Seen::frame, f}); }
-    void moveSpeechLeft(Twips left) override { seen.push_back({tick, Seen::move, {}, left}); }
-    void setCaption(Label label, std::string_view utf8) override
+// A recording window whose clock runs with the stamped ticks, from just
+// before midnight at the turn of a year, so dates and countdowns change on
+// the way. Two runs with one seed that draw as often see the same world.
+struct StampingServices : RecordingServices {
+    explicit StampingServices(std::uint32_t seed = 0) : RecordingServices(seed)
     {
-        seen.push_back({tick, Seen::caption, {}, 0, label, std::string(utf8)});
+        clock = [this] {
+            constexpr int kDay = 86400;
+            const int secondsIn = 23 * 3600 + 59 * 60 + 30 + static_cast<int>(stamp) / 10;
+            const int t = secondsIn % kDay;
+            return ClockReading{secondsIn < kDay ? CivilDate{1999, 12, 31} : CivilDate{2000, 1, 1},
+                                {t / 3600, t / 60 % 60, t % 60}};
+        };
     }
-    void randomize() override {}
-    float randomNext() override
-    {
-        if (!queued.empty()) {
-            const float r = queued.front();
-            queued.pop_front();
-            return r;
-        }
-        return unitFloatFromBits(static_cast<std::uint32_t>(dice()));
-    }
-    CivilDate today() override { return secondsIn() < kDay ? CivilDate{1999, 12, 31} : CivilDate{2000, 1, 1}; }
-    TimeOfDay timeOfDay() override
-    {
-        const int t = secondsIn() % kDay;
-        return {t / 3600, t / 60 % 60, t % 60};
-    }
-
-private:
-    static constexpr int kDay = 86400;
-    int secondsIn() const { return 23 * 3600 + 59 * 60 + 30 + tick / 10; }
 };
 
 enum class Input { gscan, gcomi, gJAF, gWF, gCHR, hotspot, clock };
@@ -95,7 +52,7 @@ void apply(Input in, MascotState& s, WindowServices& w)
     case Input::gJAF: gJAF_Click(s, w); return;
     case Input::gWF: gWF_Click(s, w); return;
     case Input::gCHR: gCHR_Click(s, w); return;
-    case Input::hotspot: w.showFrame(Image5); return; // the window's own handler
+    case Input::hotspot: Image6_Click(s, w); return;
     case Input::clock: Timer2_Timer(w); return;
     }
 }
@@ -121,12 +78,13 @@ Outcome stepEveryTick(MascotState s, const std::vector<Scheduled>& inputs, int t
 {
     StampingServices w(seed);
     auto next = inputs.begin();
-    for (w.tick = 0; w.tick < ticks; ++w.tick) {
-        for (; next != inputs.end() && next->tick == w.tick; ++next)
+    for (int tick = 0; tick < ticks; ++tick) {
+        w.stamp = tick;
+        for (; next != inputs.end() && next->tick == tick; ++next)
             apply(next->input, s, w);
         Timer1_Timer(s, w);
     }
-    return {std::move(w.seen), s};
+    return {std::move(w.calls), s};
 }
 
 // What the window does when it sleeps through quiet ticks with one
@@ -136,21 +94,23 @@ Outcome fastForward(MascotState s, const std::vector<Scheduled>& inputs, int tic
 {
     StampingServices w(seed);
     auto next = inputs.begin();
-    while (w.tick < ticks) {
-        for (; next != inputs.end() && next->tick == w.tick; ++next)
+    int tick = 0;
+    while (tick < ticks) {
+        w.stamp = tick;
+        for (; next != inputs.end() && next->tick == tick; ++next)
             apply(next->input, s, w);
-        int wake = std::min(w.tick + quietTicksAhead(s), ticks);
+        int wake = std::min(tick + quietTicksAhead(s), ticks);
         if (next != inputs.end())
             wake = std::min(wake, next->tick);
-        if (wake > w.tick) {
-            skipQuietTicks(s, wake - w.tick);
-            w.tick = wake;
+        if (wake > tick) {
+            skipQuietTicks(s, wake - tick);
+            tick = wake;
             continue;
         }
         Timer1_Timer(s, w);
-        ++w.tick;
+        ++tick;
     }
-    return {std::move(w.seen), s};
+    return {std::move(w.calls), s};
 }
 
 // Every state the handlers can reach, explored from start-up with the draws
@@ -182,7 +142,7 @@ std::vector<MascotState> reachableStates()
         todo.pop_front();
         for (float r : {0.0f, 0.75f}) {
             MascotState t = s;
-            w.queued = {r};
+            w.draws = {r};
             Timer1_Timer(t, w);
             visit(t);
         }
@@ -193,11 +153,11 @@ std::vector<MascotState> reachableStates()
         }
         for (int d = 0; d < kDelayChoices; ++d) {
             MascotState t = s;
-            w.queued = {0.0f, (static_cast<float>(d) + 0.5f) / kDelayChoices};
+            w.draws = {0.0f, (static_cast<float>(d) + 0.5f) / kDelayChoices};
             gscan_Click(t, w);
             visit(t);
         }
-        w.seen.clear();
+        w.clear();
     }
     return found;
 }
@@ -231,14 +191,14 @@ TEST(QuietTicks, CountIsExactInEveryReachableState)
         StampingServices w;
         for (int i = 0; i < quiet; ++i) {
             Timer1_Timer(stepped, w);
-            ASSERT_TRUE(w.seen.empty()) << "tick " << i << " of " << quiet << " from mode "
+            ASSERT_TRUE(w.calls.empty()) << "tick " << i << " of " << quiet << " from mode "
                                         << static_cast<int>(from.mode) << " count " << from.count;
             MascotState skipped = from;
             skipQuietTicks(skipped, i + 1);
             ASSERT_EQ(key(skipped), key(stepped));
         }
         Timer1_Timer(stepped, w);
-        EXPECT_FALSE(w.seen.empty()) << "a quiet tick left uncounted after " << quiet << " in mode "
+        EXPECT_FALSE(w.calls.empty()) << "a quiet tick left uncounted after " << quiet << " in mode "
                                      << static_cast<int>(from.mode) << " count " << from.count;
     }
 }
@@ -258,10 +218,10 @@ TEST(QuietTicks, UnseenTicksShowNothingNewInEveryReachableState)
             StampingServices w;
             for (int i = 0; i < unseen; ++i)
                 Timer1_Timer(stepped, w);
-            for (const Seen& e : w.seen)
-                ASSERT_TRUE(e.kind == Seen::frame && e.shown == shown)
-                    << "shows " << frameName(e.shown) << " over " << frameName(shown) << " from mode "
-                    << static_cast<int>(from.mode) << " count " << from.count;
+            for (const Seen& e : w.calls)
+                ASSERT_EQ(e, (Seen{0, RecordingServices::Shown{shown}}))
+                    << "over " << frameName(shown) << " from mode " << static_cast<int>(from.mode) << " count "
+                    << from.count;
             MascotState skipped = from;
             skipUnseenTicks(skipped, shown, unseen);
             ASSERT_EQ(key(skipped), key(stepped));

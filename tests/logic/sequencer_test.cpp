@@ -14,7 +14,6 @@
 namespace fumori {
 namespace {
 
-using test::RecordingServices;
 
 // What one tick did that a user can see.
 struct TickView {
@@ -128,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Delays, AnswerTimeline, ::testing::Values(0, 10, 90));
 
 TEST_F(SequencerTest, CountdownPlaysFiftyOneTicksAndLeavesTheTextWhereItStopped)
 {
-    w.fallbackDraw = 0.0f; // every opening is the small mouth
+    w.everyDraw = 0.0f; // every opening is the small mouth
     gcomi_Click(s, w);
     std::vector<TickView> expected{
         {{Image2(0)}, {}}, {{Image3(0)}, {}}, {{Image3(1)}, {}}, {{Image3(2)}, {}}};
@@ -179,7 +178,7 @@ TEST_F(SequencerTest, SearchingFromAnOddMouthStillAlternates)
 {
     // A countdown interrupted between an open and a shut mouth leaves mouth
     // 1 or 2; the next command must reset it, or searching would stick.
-    w.fallbackDraw = 0.9f;
+    w.everyDraw = 0.9f;
     gcomi_Click(s, w);
     ticks(5); // first spoken tick opens the wide mouth next
     ASSERT_EQ(s.mouth, 2);

@@ -8,9 +8,10 @@
 #include "Announcements.h"
 #include "Clock.h"
 #include "QuietTicks.h"
-#include "Random.h"
+#include "RecordingServices.h"
 #include "Sequencer.h"
 #include "Startup.h"
+#include "SulkSpot.h"
 #include "TickSchedule.h"
 
 #include <gtest/gtest.h>
@@ -33,46 +34,44 @@ struct Seen {
 
 void PrintTo(const Seen& e, std::ostream* os) { *os << e.stamp << " " << e.what; }
 
-class StampedServices : public WindowServices {
-public:
-    std::vector<Seen> seen;
+// A recording window that notes the test's time of every reading of the
+// clock texts.
+struct StampedServices : RecordingServices {
     std::vector<Millis> clockReadings;
-    std::int64_t stamp = 0;
     Millis now = 0;
-    Frame shown = Image4(0);
-    std::mt19937 dice;
 
-    explicit StampedServices(unsigned seed) : dice(seed) {}
+    using RecordingServices::RecordingServices;
 
-    // Only a frame that differs from the one shown reaches the screen.
-    void showFrame(Frame f) override
-    {
-        if (f == shown)
-            return;
-        shown = f;
-        seen.push_back({stamp, frameName(f)});
-    }
-    void moveSpeechLeft(Twips left) override { seen.push_back({stamp, "move " + std::to_string(left)}); }
-    void setCaption(Label label, std::string_view utf8) override
-    {
-        if (label == Label::Label3)
-            seen.push_back({stamp, std::string(utf8)});
-    }
-    void randomize() override {}
-    float randomNext() override { return unitFloatFromBits(static_cast<std::uint32_t>(dice())); }
-    CivilDate today() override { return {1999, 8, 1}; }
-    TimeOfDay timeOfDay() override
+    void readClockTexts()
     {
         clockReadings.push_back(now);
-        return {12, 0, 0};
+        Timer2_Timer(*this);
+    }
+
+    // The animation: the frames, the speech text's moves and its texts.
+    // Only a frame that differs from the one shown reaches the screen.
+    std::vector<Seen> seen() const
+    {
+        std::vector<Seen> out;
+        Frame onScreen = Image4(0);
+        for (const Call& c : calls) {
+            if (const auto* s = std::get_if<Shown>(&c.what)) {
+                if (s->frame != onScreen)
+                    out.push_back({c.stamp, frameName(s->frame)});
+                onScreen = s->frame;
+            } else if (const auto* m = std::get_if<Moved>(&c.what))
+                out.push_back({c.stamp, "move " + std::to_string(m->left)});
+            else if (const auto* t = std::get_if<Captioned>(&c.what); t && t->label == Label::Label3)
+                out.push_back({c.stamp, t->text});
+        }
+        return out;
     }
 };
 
 // What a user can do that reaches the logic: the five commands and the
-// hotspot, whose handler only shows the sulky face.
+// hotspot.
 using Input = void (*)(MascotState&, WindowServices&);
-void hotspot(MascotState&, WindowServices& w) { w.showFrame(Image5); }
-constexpr Input kInputs[] = {gscan_Click, gcomi_Click, gJAF_Click, gWF_Click, gCHR_Click, hotspot};
+constexpr Input kInputs[] = {gscan_Click, gcomi_Click, gJAF_Click, gWF_Click, gCHR_Click, Image6_Click};
 
 struct Timed {
     Millis at; // never on a tick of the grid, so the order is plain
@@ -101,9 +100,9 @@ Trace plainTimers(const std::vector<Timed>& inputs, Millis until, unsigned seed)
         w.stamp = tick;
         Timer1_Timer(s, w);
         if (tickDue(tick) % kClockPoll == 0)
-            Timer2_Timer(w);
+            w.readClockTexts();
     }
-    return {std::move(w.seen), std::move(w.clockReadings), {}};
+    return {w.seen(), std::move(w.clockReadings), {}};
 }
 
 // How the window learns that the clock texts change: by reading the clock
@@ -139,7 +138,7 @@ Trace tickless(const std::vector<Timed>& inputs, Millis until, unsigned seed, Cl
         if (clock == ClockTexts::told && minuteTurn < wake && minuteTurn <= until) {
             // Told: only the clock is read, no tick runs.
             w.now = minuteTurn;
-            Timer2_Timer(w);
+            w.readClockTexts();
             schedule.clockRead(minuteTurn);
             minuteTurn += kMinute;
             continue;
@@ -162,11 +161,11 @@ Trace tickless(const std::vector<Timed>& inputs, Millis until, unsigned seed, Cl
         w.now = wake;
         schedule.runDueTicks(wake, s, tick);
         if (schedule.wakeReadsClock()) {
-            Timer2_Timer(w);
+            w.readClockTexts();
             schedule.clockRead(wake);
         }
     }
-    return {std::move(w.seen), std::move(w.clockReadings), std::move(wakes)};
+    return {w.seen(), std::move(w.clockReadings), std::move(wakes)};
 }
 
 std::vector<Timed> randomInputs(std::mt19937& g, Millis until)
@@ -311,11 +310,11 @@ std::vector<std::string> shownAcrossAStall(Input command, Millis stallAt, Millis
             stalled = true;
         }
         schedule.runDueTicks(now, s, [&] { Timer1_Timer(s, w); });
-        Timer2_Timer(w);
+        w.readClockTexts();
         schedule.clockRead(now);
     }
     std::vector<std::string> shown;
-    for (const Seen& e : w.seen)
+    for (const Seen& e : w.seen())
         shown.push_back(e.what);
     return shown;
 }
@@ -333,8 +332,8 @@ TEST(TickSchedule, AStallCostsTimeNeverFrames)
         {"countdown opening, a period and a half late", gcomi_Click, 250, 150},
         {"countdown closing, an hour", gcomi_Click, 4900, 3'600'000},
         {"answer searching, 3 s", gscan_Click, 300, 3000},
-        {"idle between blinks, 10 s", hotspot, 1250, 10'000},
-        {"idle mid-blink, 3 s", hotspot, 3150, 3000},
+        {"idle between blinks, 10 s", Image6_Click, 1250, 10'000},
+        {"idle mid-blink, 3 s", Image6_Click, 3150, 3000},
         {"under a period late", gcomi_Click, 1500, 99},
     };
     for (const Case& c : cases)

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The clock texts come from one reading of the wall clock per tick, and a
-// date asked on its own reads the clock again.
+// date asked for later reads the clock again.
 
 #include "Form1.h"
 
@@ -59,8 +59,8 @@ private slots:
         QCOMPARE(text(form, "Label1"), QStringLiteral("1月1日（土）"));
     }
 
-    // After a tick, the clock is set to another day: a date asked alone (as
-    // a countdown does) is read from the clock, not from the tick's reading.
+    // After a tick, the clock is set to another day: a date asked for next
+    // (as a countdown does) is read from the clock, not from the tick's.
     void aDateAloneReadsTheClock()
     {
         Form1 form(*m_frames);
@@ -68,7 +68,7 @@ private slots:
         form.services().setWallClock([&] { return wall.toMSecsSinceEpoch(); });
         form.Timer2_Timer();
         wall = QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6));
-        const CivilDate d = form.services().today();
+        const CivilDate d = form.services().now().date;
         QCOMPARE(d.year, 2001);
         QCOMPARE(d.month, 2);
         QCOMPARE(d.day, 3);

@@ -7,17 +7,15 @@
 
 #include "Announcements.h"
 #include "Clock.h"
-#include "Random.h"
+#include "RecordingServices.h"
 #include "Sequencer.h"
 #include "Startup.h"
 #include "Twips.h"
-#include "WindowServices.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 
-#include <cstdint>
 
 namespace framegen {
 
@@ -56,36 +54,10 @@ struct Tick {
     int speechLeft; // pixels; the text stays put after its last move
 };
 
-// Plays the mascot's own rules and notes, tick by tick, the picture on show
-// and where the speech text stands, so the preview cannot drift from them.
-class PreviewWindow : public fumori::WindowServices {
-public:
-    fumori::Frame frame = fumori::Image4(0);
-    int speechLeft = fumori::toPixels(fumori::kSpeechStart);
-    std::string speech;
-
-    void showFrame(fumori::Frame f) override { frame = f; }
-    void moveSpeechLeft(fumori::Twips left) override { speechLeft = fumori::toPixels(static_cast<float>(left)); }
-    void setCaption(fumori::Label label, std::string_view utf8) override
-    {
-        if (label == fumori::Label::Label3)
-            speech = utf8;
-    }
-    void randomize() override {}
-    float randomNext() override
-    {
-        m_seed = m_seed * 1664525u + 1013904223u; // a fixed choice of open mouths
-        return fumori::unitFloatFromBits(m_seed);
-    }
-    fumori::CivilDate today() override { return kPreviewDate; }
-    fumori::TimeOfDay timeOfDay() override { return kPreviewTime; }
-
-private:
-    std::uint32_t m_seed = 19990813u;
-};
-
-// The countdown's 51 ticks as the sequencer plays them, then one blink cycle.
-std::vector<Tick> countdownTimeline(PreviewWindow& window)
+// The countdown's 51 ticks as the sequencer plays them, then one blink
+// cycle: the mascot's own rules, noting tick by tick the picture on show and
+// where the speech text stands, so the preview cannot drift from them.
+std::vector<Tick> countdownTimeline(fumori::RecordingServices& window)
 {
     fumori::MascotState state;
     fumori::Form_Load(state, window);
@@ -95,7 +67,8 @@ std::vector<Tick> countdownTimeline(PreviewWindow& window)
     int blinkTicks = 0;
     while (blinkTicks < fumori::kBlinkHalfOpen + 1) {
         fumori::Timer1_Timer(state, window);
-        ticks.push_back({fumori::frameName(window.frame), window.speechLeft});
+        ticks.push_back({fumori::frameName(window.shown),
+                         fumori::toPixels(window.lastMove().value_or(fumori::kSpeechStart))});
         if (!countingDown)
             ++blinkTicks;
         countingDown = countingDown && state.mode != fumori::Mode::idle;
@@ -130,11 +103,12 @@ std::vector<QImage> countdownTicks(const std::vector<StoredFrame>& frames, int s
 {
     const QFont dateFont = gothic("IPAGothic", fumori::pointsToPixels(12.0f));
     const QFont speechFont = gothic("IPAPGothic", fumori::pointsToPixels(14.25f));
-    PreviewWindow preview;
+    fumori::RecordingServices preview(19990813u); // a fixed choice of open mouths
+    preview.reading = {kPreviewDate, kPreviewTime};
     const std::vector<Tick> timeline = countdownTimeline(preview);
     const QString date = QString::fromStdString(fumori::dateText(kPreviewDate));
     const QString time = QString::fromStdString(fumori::clockText(fumori::formatTimeOfDay(kPreviewTime)));
-    const QString speech = QString::fromStdString(preview.speech);
+    const QString speech = QString::fromStdString(preview.lastCaption(fumori::Label::Label3));
     std::vector<QImage> out;
     for (const Tick& tick : timeline) {
         QImage window = frameOf(frames, tick.holder).convertToFormat(QImage::Format_RGB32);

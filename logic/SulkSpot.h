@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "MascotState.h"
+#include "WindowServices.h"
+
+namespace fumori {
+
+// The face a click on the sulk spot shows.
+inline constexpr Frame kSulkyFace = Image5;
+
+// A click on the sulk spot: only the picture changes. The sequence is not
+// touched, so its next frame change replaces the face.
+void Image6_Click(MascotState& s, WindowServices& w);
+
+} // namespace fumori
