@@ -1,15 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
+#include "ApplicationStart.h"
 #include "Form1.h"
 #include "FrameStore.h"
 #include "MessageGate.h"
 #include "PlatformChoice.h"
+#include "Twips.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -65,11 +68,10 @@ int main(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
 
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QGuiApplication::setDesktopFileName(QStringLiteral("fumori"));
     fumori::MessageGate messages(fumori::platformFailure(session));
-    QApplication app(qtArgc, qtArgv);
-    messages.platformStarted();
+    const std::unique_ptr<QApplication> app =
+        fumori::startApplication(qtArgc, qtArgv, messages, fumori::toPixels(fumori::kClientSize));
     QApplication::setApplicationName(QStringLiteral("fumori"));
 
     std::optional<fumori::FrameStore> frames;

@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <memory>
+
+class QApplication;
+
+namespace fumori {
+
+class MessageGate;
+
+// Builds the application object with her scale bounded: the toolkit's scale
+// settings are made whole factors of at least 1 before it reads them, and
+// where her window of side logical pixels would not fit the primary screen
+// at the scale that gives, the application is built again at the largest
+// scale that fits. One line on stderr names what was replaced. argc and
+// argv must outlive the application.
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv, MessageGate& messages, int side);
+
+} // namespace fumori
