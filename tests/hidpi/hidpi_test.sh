@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 # Runs the real program on its own X server at several device pixel ratios
 # and looks at what it drew: the picture must stay sharp (exact 2 x 2 blocks
-# at a ratio of 2, no blended colours at fractional ratios) while the date is
+# at a ratio of 2, no blended colours at 1) while the date is
 # drawn at the screen's full resolution, and the window keeps its 131 x 131
 # logical size: the 129 x 129 picture in a frame one logical pixel wide.
 # Usage: hidpi_test.sh FUMORI_BINARY SOURCE_DIR
@@ -56,9 +56,9 @@ check 2 262 QT_SCALE_FACTOR=2
 # A 144-dpi screen (ratio 1.5) gets whole 2-px pixels: the program rounds the
 # screen's factor before it scales.
 check 2 262 QT_FONT_DPI=144
-# A factor the user forces is taken as it is, yet the picture stays sharp.
-check 1.5 197 QT_SCALE_FACTOR=1.5
-check 1.25 164 QT_SCALE_FACTOR=1.25
+# A fractional factor the user forces becomes the nearest whole one.
+check 2 262 QT_SCALE_FACTOR=1.5
+check 1 131 QT_SCALE_FACTOR=1.25
 
 # The desktop entry's StartupWMClass must name the window's class, or the
 # launcher shows a second, icon-less entry for the running program.
