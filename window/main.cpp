@@ -71,7 +71,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("fumori"));
     fumori::MessageGate messages(fumori::platformFailure(session));
     const std::unique_ptr<QApplication> app =
-        fumori::startApplication(qtArgc, qtArgv, messages, fumori::toPixels(fumori::kClientSize));
+        fumori::startApplication(qtArgc, qtArgv, messages, fumori::toPixels(fumori::kWindowSize));
     QApplication::setApplicationName(QStringLiteral("fumori"));
 
     std::optional<fumori::FrameStore> frames;

@@ -40,9 +40,9 @@ refused unknown_platform '*QT_QPA_PLATFORM="nonsense"*unset QT_QPA_PLATFORM*' QT
 refused wayland_no_compositor '*WAYLAND_DISPLAY="wayland-0"*QT_QPA_PLATFORM=xcb*' QT_QPA_PLATFORM=wayland
 refused wayland_socket_missing '*WAYLAND_DISPLAY="nothing"*' WAYLAND_DISPLAY=nothing
 
-# scaled NAME SIZE PATTERN ENV...: on a 1024 x 768 screen her window must
-# come up SIZE device pixels square, with PATTERN the whole of stderr ("" for
-# none). 5 x 129 is the most that fits 768.
+# scaled NAME SIZE PATTERN ENV...: on a 1024 x 768 screen her window, frame
+# and all, must come up SIZE device pixels square, with PATTERN the whole of
+# stderr ("" for none). 5 x 131 is the most that fits 768.
 scaled() {
     local name=$1 size=$2 pattern=$3
     shift 3
@@ -57,7 +57,7 @@ scaled() {
     done
     [ -n "$window" ] || fail "$name: no window"
     sleep 0.3
-    shot "$name"
+    window_shot "$name"
     local got
     got=$(identify -format '%wx%h' "$shots/$name.png")
     [ "$got" = "${size}x$size" ] || fail "$name: a $got window, not $size x $size"
@@ -79,18 +79,18 @@ scaled() {
 
 start_xvfb "$work" -screen 0 1024x768x24
 server_pid=$xvfb_pid
-scaled factor_1000 645 '*QT_SCALE_FACTOR="1000"*using 5' QT_SCALE_FACTOR=1000
-scaled factor_250 645 '*QT_SCALE_FACTOR="250"*using 5' QT_SCALE_FACTOR=250
-scaled factor_100 645 '*QT_SCALE_FACTOR="100"*using 5' QT_SCALE_FACTOR=100
-scaled factor_0 129 '*QT_SCALE_FACTOR="0"*using 1' QT_SCALE_FACTOR=0
-scaled factor_nan 129 '*QT_SCALE_FACTOR="nan"*using 1' QT_SCALE_FACTOR=nan
-scaled factor_1e308 645 '*QT_SCALE_FACTOR="1e308"*using 5' QT_SCALE_FACTOR=1e308
-scaled factor_negative 129 '*QT_SCALE_FACTOR="-1"*using 1' QT_SCALE_FACTOR=-1
-scaled factor_half 129 '*QT_SCALE_FACTOR="0.5"*using 1' QT_SCALE_FACTOR=0.5
-scaled factor_between 387 '*QT_SCALE_FACTOR="2.5"*using 3' QT_SCALE_FACTOR=2.5
-scaled factor_2 258 '' QT_SCALE_FACTOR=2
-scaled screen_factors 645 '*QT_SCREEN_SCALE_FACTORS="1000"*using 5' QT_SCREEN_SCALE_FACTORS=1000
-scaled screen_factors_bad 129 '*QT_SCREEN_SCALE_FACTORS="0;x"*using 1' 'QT_SCREEN_SCALE_FACTORS=0;x'
-scaled font_dpi_huge 645 '*QT_FONT_DPI="100000"*using 5' QT_FONT_DPI=100000
-scaled font_dpi_low 129 '*QT_FONT_DPI="10"*using 1' QT_FONT_DPI=10
-scaled font_dpi_2 258 '' QT_FONT_DPI=192
+scaled factor_1000 655 '*QT_SCALE_FACTOR="1000"*using 5' QT_SCALE_FACTOR=1000
+scaled factor_250 655 '*QT_SCALE_FACTOR="250"*using 5' QT_SCALE_FACTOR=250
+scaled factor_100 655 '*QT_SCALE_FACTOR="100"*using 5' QT_SCALE_FACTOR=100
+scaled factor_0 131 '*QT_SCALE_FACTOR="0"*using 1' QT_SCALE_FACTOR=0
+scaled factor_nan 131 '*QT_SCALE_FACTOR="nan"*using 1' QT_SCALE_FACTOR=nan
+scaled factor_1e308 655 '*QT_SCALE_FACTOR="1e308"*using 5' QT_SCALE_FACTOR=1e308
+scaled factor_negative 131 '*QT_SCALE_FACTOR="-1"*using 1' QT_SCALE_FACTOR=-1
+scaled factor_half 131 '*QT_SCALE_FACTOR="0.5"*using 1' QT_SCALE_FACTOR=0.5
+scaled factor_between 393 '*QT_SCALE_FACTOR="2.5"*using 3' QT_SCALE_FACTOR=2.5
+scaled factor_2 262 '' QT_SCALE_FACTOR=2
+scaled screen_factors 655 '*QT_SCREEN_SCALE_FACTORS="1000"*using 5' QT_SCREEN_SCALE_FACTORS=1000
+scaled screen_factors_bad 131 '*QT_SCREEN_SCALE_FACTORS="0;x"*using 1' 'QT_SCREEN_SCALE_FACTORS=0;x'
+scaled font_dpi_huge 655 '*QT_FONT_DPI="100000"*using 5' QT_FONT_DPI=100000
+scaled font_dpi_low 131 '*QT_FONT_DPI="10"*using 1' QT_FONT_DPI=10
+scaled font_dpi_2 262 '' QT_FONT_DPI=192
