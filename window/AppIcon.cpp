@@ -4,6 +4,7 @@
 #include "AppIcon.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QImageReader>
 #include <QList>
 
@@ -16,10 +17,14 @@ QIcon appIcon()
     QList<QSize> sizes{QImageReader(windowIcon).size()};
     icon.addFile(windowIcon, sizes.front());
     // The resource holds the theme's icons/hicolor/<N>x<N>/apps/fumori.png.
-    QDirIterator it(QStringLiteral(":/icons/hicolor"), {QStringLiteral("fumori.png")}, QDir::Files,
-                    QDirIterator::Subdirectories);
+    // Listed without a name filter: a filter is a regular expression, and
+    // its library would be paged in at start-up for this alone.
+    const QString theme = QStringLiteral(":/icons/hicolor/");
+    QDirIterator it(theme, QDir::Dirs | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
-        const QString path = it.next();
+        const QString path = it.next() + QStringLiteral("/apps/fumori.png");
+        if (!QFile::exists(path))
+            continue;
         const QSize size = QImageReader(path).size();
         if (!sizes.contains(size)) {
             sizes.append(size);
