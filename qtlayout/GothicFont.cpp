@@ -5,7 +5,7 @@
 
 #include "Twips.h"
 
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace fumori {
@@ -26,6 +26,16 @@ QStringList families(bool proportional)
             QStringLiteral("TakaoGothic")};
 }
 
+// The family Qt takes of these: the first one installed, or none.
+QString firstInstalled(const QStringList& wanted)
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : wanted)
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return family;
+    return {};
+}
+
 QFont makeFont(bool proportional, float points, bool bold)
 {
     QFont font;
@@ -38,7 +48,9 @@ QFont makeFont(bool proportional, float points, bool bold)
     // sixty sample ideographs spread over the whole glyph table to measure
     // the face, which maps 1.4 MB of each font file into the program for a
     // difference of a shade on a few edge pixels.
-    if (QFontInfo(font).family().startsWith(QLatin1String("IPA")))
+    // Told from the installed families, not from QFontInfo, which would load
+    // the face: the speech face is not needed before she first speaks.
+    if (firstInstalled(font.families()).startsWith(QLatin1String("IPA")))
         font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }

@@ -48,6 +48,9 @@ void CaptionLabel::moveLeft(int left)
 
 void CaptionLabel::fitToText()
 {
+    // Empty, it keeps its place: measuring it would load the face.
+    if (text().isEmpty())
+        return;
     const QSize fitted = sizeHint();
     const int left = m_anchor == Anchor::Left ? m_anchorX : m_anchorX - fitted.width();
     setGeometry(left, y(), fitted.width(), fitted.height());
@@ -56,6 +59,10 @@ void CaptionLabel::fitToText()
 void CaptionLabel::prepareText()
 {
     m_shaped.setText(text());
+    // Shaping loads the face, which the speech text needs only once she
+    // first speaks.
+    if (text().isEmpty())
+        return;
     m_shaped.prepare(QTransform(), font());
 }
 
