@@ -4,6 +4,7 @@
 #include "Pverinfo.h"
 
 #include "GothicFont.h"
+#include "ProgramName.h"
 #include "TwipsRect.h"
 
 #include <QIcon>
@@ -31,7 +32,7 @@ Pverinfo::Pverinfo(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_banner(QStringLiteral(":/banner.bmp")),
-      m_name(new QLabel(QStringLiteral("ふもりちゃん　'99"), this)),
+      m_name(new QLabel(programName(), this)),
       m_ok(new QPushButton(QStringLiteral("OK"), this))
 {
     setObjectName(QStringLiteral("Pverinfo"));

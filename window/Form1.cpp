@@ -14,6 +14,7 @@
 #include "GothicFont.h"
 #include "Hotspot.h"
 #include "PopupMenu.h"
+#include "ProgramName.h"
 #include "Pverinfo.h"
 #include "Sequencer.h"
 #include "Startup.h"
@@ -111,6 +112,8 @@ Form1::Form1(const FrameStore& frames, QWidget* parent)
       m_dragStyle(dragStyleFor(QGuiApplication::platformName().toStdString()))
 {
     setObjectName(QStringLiteral("Form1"));
+    // No title bar shows it, but taskbars and window lists do.
+    setWindowTitle(programName());
     setWindowIcon(appIcon());
     setFont(gothicFont(kFormPoints, false));
     // Right presses are ours (they open the menu); no context-menu event.

@@ -191,6 +191,8 @@ private slots:
         QCOMPARE(form.minimumSize(), form.maximumSize());
         QVERIFY(form.isWindow());
         QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
+        // Shown by taskbars and window lists, though she has no title bar.
+        QCOMPARE(form.windowTitle(), QStringLiteral("ふもりちゃん　'99"));
         const QPoint offCentre =
             form.frameGeometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
         QVERIFY(std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1);
