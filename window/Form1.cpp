@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
@@ -183,6 +184,20 @@ void Form1::paintEvent(QPaintEvent*)
     const QColor frame = palette().color(QPalette::WindowText);
     for (const QRect& strip : QRegion(rect()).subtracted(m_client->geometry()))
         painter.fillRect(strip, frame);
+}
+
+void Form1::keyPressEvent(QKeyEvent* event)
+{
+    // The keyboard's way to the menu, as in every desktop program. With no
+    // pointer to open it at, it opens over her.
+    if (event->key() == Qt::Key_Menu
+        || event->keyCombination() == QKeyCombination(Qt::ShiftModifier, Qt::Key_F10)) {
+        event->accept();
+        m_dragArmed = false;
+        m_menu->exec(mapToGlobal(rect().center()));
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form1::showEvent(QShowEvent* event)

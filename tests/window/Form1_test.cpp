@@ -61,13 +61,12 @@ void flushPaints()
     QCoreApplication::processEvents();
 }
 
-// Right-presses the form at `at` and, inside the menu's own loop, walks down
-// to the item called name and presses Return, as a user with the keyboard
-// would. afterChoice, if given, runs inside whatever loop the item starts
-// (the dialog's) and must end it; should one of its checks fail, the dialog
-// is closed for it, or the test would hang in its loop.
-void chooseFromMenu(Form1& form, const QString& name, const std::function<void()>& afterChoice = {},
-                    QPoint at = QPoint(60, 60))
+// Once the menu opens, walks down inside its own loop to the item called
+// name and presses Return, as a user with the keyboard would. afterChoice,
+// if given, runs inside whatever loop the item starts (the dialog's) and
+// must end it; should one of its checks fail, the dialog is closed for it,
+// or the test would hang in its loop.
+void walkMenuTo(Form1& form, const QString& name, const std::function<void()>& afterChoice = {})
 {
     QTimer::singleShot(0, &form, [&form, name, afterChoice] {
         QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -89,6 +88,13 @@ void chooseFromMenu(Form1& form, const QString& name, const std::function<void()
             });
         QTest::keyClick(menu, Qt::Key_Return);
     });
+}
+
+// Right-presses the form at `at` and chooses name from the menu.
+void chooseFromMenu(Form1& form, const QString& name, const std::function<void()>& afterChoice = {},
+                    QPoint at = QPoint(60, 60))
+{
+    walkMenuTo(form, name, afterChoice);
     QTest::mousePress(form.clientArea(), Qt::RightButton, {}, at);
     QTest::mouseRelease(form.clientArea(), Qt::RightButton, {}, at);
 }
@@ -583,6 +589,54 @@ private slots:
         });
         QVERIFY(stillOpen);
         QCOMPARE(form.state().mode, Mode::countdown);
+    }
+
+    void keysOpenTheMenuOverHer_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("Menu") << Qt::Key_Menu << Qt::KeyboardModifiers() << true;
+        QTest::newRow("Shift+F10") << Qt::Key_F10 << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;
+        QTest::newRow("F10") << Qt::Key_F10 << Qt::KeyboardModifiers() << false;
+        QTest::newRow("Ctrl+Shift+F10") << Qt::Key_F10 << (Qt::ControlModifier | Qt::ShiftModifier) << false;
+        QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers() << false;
+        QTest::newRow("Down") << Qt::Key_Down << Qt::KeyboardModifiers() << false;
+    }
+
+    void keysOpenTheMenuOverHer()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, opens);
+        Form1 form(*m_frames);
+        showAndWait(form);
+        form.Timer1_Timer();
+        const MascotState before = form.state();
+        std::optional<QPoint> shownAt;
+        QTimer::singleShot(0, &form, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                shownAt = menu->pos();
+                QTest::keyClick(menu, Qt::Key_Escape);
+            }
+        });
+        QTest::keyClick(&form, key, modifiers);
+        QCoreApplication::processEvents();
+        QCOMPARE(shownAt.has_value(), opens);
+        if (opens)
+            QCOMPARE(*shownAt, form.mapToGlobal(form.rect().center()));
+        QVERIFY(sameState(form.state(), before));
+        QCOMPARE(form.currentFrame(), Image4(0));
+    }
+
+    void keyboardMenuTakesArrowsAndReturn()
+    {
+        Form1 form(*m_frames);
+        showAndWait(form);
+        walkMenuTo(form, QStringLiteral("gcomi"));
+        QTest::keyClick(&form, Qt::Key_F10, Qt::ShiftModifier);
+        QCOMPARE(form.state().mode, Mode::countdown);
+        QVERIFY(label(form, "Label3")->text().startsWith(QStringLiteral("「ｺﾐｯｸﾏｰｹｯﾄ５６まで後、")));
     }
 
     void ticksGoOnWhileTheMenuIsOpen()
