@@ -127,6 +127,7 @@ Form1::Form1(const FrameStore& frames, QWidget* parent)
              .topLeft());
 
     connect(m_sulkSpot, &Hotspot::clicked, this, &Form1::Image6_Click);
+    m_sulkSpot->setAccessibleName(QStringLiteral("ふくれっ面"));
     // The same frame shown again is no repaint (showPicture), so such a tick
     // need not wake her.
     m_timers->setShownFrame([this] { return m_frame; });

@@ -13,6 +13,11 @@ Hotspot::Hotspot(const QString& name, const QRect& area, QWidget* parent) : QWid
     setGeometry(area);
 }
 
+void Hotspot::click()
+{
+    emit clicked();
+}
+
 void Hotspot::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
@@ -26,7 +31,7 @@ void Hotspot::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !std::exchange(m_leftDown, false))
         return;
     if (rect().contains(event->position().toPoint()))
-        emit clicked();
+        click();
 }
 
 } // namespace fumori

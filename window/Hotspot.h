@@ -15,6 +15,9 @@ class Hotspot : public QWidget {
 public:
     Hotspot(const QString& name, const QRect& area, QWidget* parent);
 
+    // A click without the pointer, as assistive technology presses it.
+    void click();
+
 signals:
     void clicked();
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
+#include "Accessibility.h"
 #include "ApplicationStart.h"
 #include "Form1.h"
 #include "FrameStore.h"
@@ -73,6 +74,7 @@ int main(int argc, char* argv[])
     const std::unique_ptr<QApplication> app =
         fumori::startApplication(qtArgc, qtArgv, messages, fumori::toPixels(fumori::kWindowSize));
     QApplication::setApplicationName(QStringLiteral("fumori"));
+    fumori::installAccessibility();
 
     std::optional<fumori::FrameStore> frames;
     try {
