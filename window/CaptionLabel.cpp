@@ -3,6 +3,7 @@
 
 #include "CaptionLabel.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -38,6 +39,13 @@ void CaptionLabel::setCaption(const QString& text)
     setText(text);
     prepareText();
     fitToText();
+}
+
+void CaptionLabel::announce()
+{
+    // What QLabel raises when its text changes; screen readers speak it.
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void CaptionLabel::moveLeft(int left)

@@ -32,6 +32,10 @@ public:
     // repaints nothing.
     void setCaption(const QString& text);
 
+    // Tells screen readers the text is said anew, as when it changes; for
+    // the same words spoken again.
+    void announce();
+
     // Moves the left edge only; top and size stay.
     void moveLeft(int left);
 

@@ -29,8 +29,13 @@ void QtWindowServices::moveSpeechLeft(Twips left)
 void QtWindowServices::setCaption(Label which, std::string_view utf8)
 {
     std::string& shown = m_captions.at(static_cast<std::size_t>(which));
-    if (utf8 == shown)
+    if (utf8 == shown) {
+        // The clock repeats its texts twice a second, but the speech is set
+        // only when she starts to speak: the same words again are said again.
+        if (which == Label::Label3)
+            label(which).announce();
         return;
+    }
     shown = utf8;
     label(which).setCaption(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
