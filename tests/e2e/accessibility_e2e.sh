@@ -1,0 +1,313 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 The fumori developers
+# SPDX-License-Identifier: MIT
+# The real program as a screen reader meets it: through AT-SPI, on a session
+# bus of the test's own. A table of checks walks the accessible tree, presses
+# the hotspot through its action, opens the menu with the keyboard and
+# listens to what she says.
+# Usage: accessibility_e2e.sh FUMORI OUT_DIR FRAMES_DIR
+if [ -z "${FUMORI_TEST_BUS:-}" ]; then
+    command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session is not installed" >&2; exit 1; }
+    exec env FUMORI_TEST_BUS=1 dbus-run-session -- bash "$0" "$@"
+fi
+. "$(dirname "$0")/lib.sh"
+e2e_setup accessibility "$1" "$2"
+frames=$3
+# Debian's python3-pyatspi, whatever python3 comes first on the PATH.
+python=/usr/bin/python3
+"$python" -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed"
+
+e2e_start_x
+# The accessibility bus starts on demand, from the session bus: it must know
+# this X server and keep its socket in this test's runtime folder, or tests
+# running side by side would share one.
+dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR
+# Qt speaks AT-SPI only when asked to or when a screen reader runs.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+# The checks start the program themselves: Qt learns which events a client
+# listens to when it joins the bus, so the listening comes first. They
+# capture the window through lib.sh, as every end-to-end test does.
+export shots work
+"$python" - "$fumori" "$(dirname "$0")/lib.sh" "$frames" <<'EOF'
+import datetime
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import Atspi, GLib
+
+program, lib, frames = sys.argv[1], sys.argv[2], sys.argv[3]
+NAME = "ふもりちゃん\u3000'99"
+MENU = [("menu item", "ｺﾏﾝﾄﾞ?"), ("separator", ""), ("menu item", "JAFCON"), ("menu item", "ｷｬﾗｼｮｰ"),
+        ("menu item", "ﾜﾝﾌｪｽ"), ("menu item", "夏ｺﾐ"), ("separator", ""), ("menu item", "情報"),
+        ("separator", ""), ("menu item", "終了")]
+WEEKDAYS = "月火水木金土日"  # Python's weekday() counts from Monday
+
+
+class Failed(Exception):
+    pass
+
+
+def expect(ok, what):
+    if not ok:
+        raise Failed(what)
+
+
+# What the program told the bus, as (event type, role, name, detail1, source).
+heard = []
+
+
+def hear(event):
+    try:
+        source = event.source
+        heard.append((event.type, source.getRoleName(), source.name, event.detail1, source))
+    except GLib.Error:
+        pass  # the source is gone already
+
+
+pyatspi.Registry.registerEventListener(hear, "object:state-changed:showing", "object:state-changed:focused",
+                                       "object:property-change:accessible-name")
+
+
+def listen(seconds, found):
+    """Delivers the bus's events until found() gives a value, for at most seconds."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while True:
+        while context.pending():
+            context.iteration(False)
+        value = found()
+        if value or time.monotonic() > end:
+            return value
+        time.sleep(0.05)
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "windowfocus", "--sync", os.environ["window"]], check=True)
+    subprocess.run(["xdotool", "key", "--delay", "80", *names], check=True)
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.get_process_id() == pid:
+            # Read every name afresh from the program, not from a cache.
+            app.set_cache_mask(Atspi.Cache.NONE)
+            return app
+    return None
+
+
+def children(acc):
+    return [acc.getChildAtIndex(i) for i in range(acc.childCount)]
+
+
+def frame():
+    app = listen(5, application)
+    expect(app is not None, "fumori is not on the accessibility bus")
+    windows = [c for c in children(app) if c.getRoleName() != "dialog"]
+    expect(len(windows) == 1, f"{len(windows)} windows instead of one")
+    return windows[0]
+
+
+def inside(acc, role, depth=3):
+    """What lies inside acc with that role, a few levels down."""
+    found = []
+    for child in children(acc):
+        if child.getRoleName() == role:
+            found.append(child)
+        if depth > 1:
+            found += inside(child, role, depth - 1)
+    return found
+
+
+def labels():
+    return inside(frame(), "label")
+
+
+def clock_texts(now):
+    return (f"{now.month}月{now.day}日（{WEEKDAYS[now.weekday()]}）", f"{now.hour}:{now.minute:02d}")
+
+
+def shows_as_clock(which):
+    # Read between two clock readings, so that a minute turning over is no failure.
+    def found():
+        before = clock_texts(datetime.datetime.now())
+        names = [label.name for label in labels()]
+        after = clock_texts(datetime.datetime.now())
+        return names if before[which] in names or after[which] in names else None
+    names = listen(3, found)
+    expect(names, f"no label reads {clock_texts(datetime.datetime.now())[which]}: "
+                  f"they read {[label.name for label in labels()]}")
+
+
+def face_is(picture):
+    """Whether her face (between the date and the speech band) shows the picture."""
+    script = f'. "{lib}"; shot face; differing_pixels "$shots/face.png" "{frames}/{picture}.bmp" 129x64+0+22'
+    result = subprocess.run(["bash", "-c", script], capture_output=True, text=True, check=True)
+    return result.stdout.strip() == "0"
+
+
+def check_window_name():
+    her = frame()
+    expect(her.getRoleName() == "frame", f"her window is a {her.getRoleName()}")
+    expect(her.name == NAME, f"her window is named {her.name!r}")
+
+
+def check_date():
+    shows_as_clock(0)
+
+
+def check_time():
+    shows_as_clock(1)
+
+
+def check_hotspot():
+    buttons = inside(frame(), "push button")
+    expect(len(buttons) == 1, f"{len(buttons)} push buttons")
+    expect(buttons[0].name == "ふくれっ面", f"the hotspot is named {buttons[0].name!r}")
+    action = buttons[0].queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    expect(names == ["Press"], f"the hotspot's actions are {names}")
+    # The next blink replaces the sulky face; a press just before it may be
+    # seen too late, so she is pressed up to three times.
+    for _ in range(3):
+        expect(listen(3, lambda: face_is("Image4_0")), "she is not calm before the press")
+        action.doAction(0)
+        if face_is("Image5"):
+            return
+    raise Failed("the press did not show the sulky face")
+
+
+def popup(shown):
+    """The menu that was last shown (1) or hidden (0)."""
+    found = [h[4] for h in heard if h[0] == "object:state-changed:showing" and h[1] == "popup menu" and h[3] == shown]
+    return found[-1] if found else None
+
+
+def check_menu(key):
+    heard.clear()
+    keys(key)
+    menu = listen(3, lambda: popup(1))
+    expect(menu, f"{key} opened no menu")
+    entries = [(c.getRoleName(), c.name) for c in children(menu)]
+    # Over her window: its top-left corner lies on her.
+    menu_at = menu.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    her = frame().queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    keys("Escape")
+    expect(listen(3, lambda: popup(0)), "Escape did not close the menu")
+    expect(entries == MENU, f"the menu's entries are {entries}")
+    expect(her.x <= menu_at.x < her.x + her.width and her.y <= menu_at.y < her.y + her.height,
+           f"the menu opened at {menu_at.x},{menu_at.y}, off her window at {her.x},{her.y}")
+
+
+def focused_item():
+    found = [h[2] for h in heard if h[0] == "object:state-changed:focused" and h[1] == "menu item" and h[3] == 1]
+    return found[-1] if found else None
+
+
+def choose(entry):
+    """Opens the menu with the keyboard and walks down to entry as a screen
+    reader's user does, by the item each Down press focuses; a key the busy
+    machine delivers before the menu holds the keyboard is pressed again."""
+    heard.clear()
+    keys("shift+F10")
+    expect(listen(3, lambda: popup(1)), "shift+F10 opened no menu")
+    for _ in range(3 * len(MENU)):
+        if focused_item() == entry:
+            break
+        before = len(heard)
+        keys("Down")
+        listen(1, lambda: len(heard) > before and focused_item())
+    expect(focused_item() == entry, f"Down never reached {entry}; the last entry focused was {focused_item()}")
+    for _ in range(3):
+        keys("Return")
+        if listen(1, lambda: popup(0)):
+            return
+    raise Failed(f"Return did not choose {entry}")
+
+
+def countdown_text():
+    days = (datetime.date(1999, 8, 13) - datetime.date.today()).days
+    return f"「ｺﾐｯｸﾏｰｹｯﾄ５６まで後、{days}日です☆」"
+
+
+def said(text):
+    return [h for h in heard if h[0] == "object:property-change:accessible-name" and h[1] == "label" and h[2] == text]
+
+
+def check_speech():
+    # Twice the same: the second time is spoken too.
+    for time_ in ("first", "second"):
+        choose("夏ｺﾐ")
+        expect(listen(3, lambda: said(countdown_text())), f"the {time_} countdown was not announced")
+        expect(countdown_text() in [label.name for label in labels()], "no label reads the speech")
+
+
+def dialogs():
+    return [c for c in children(application()) if c.getRoleName() == "dialog"]
+
+
+def check_dialog():
+    choose("情報")
+    found = listen(5, dialogs)
+    expect(found, "情報 opened no dialog")
+    dialog = found[0]
+    expect(dialog.name == "ﾊﾞｰｼﾞｮﾝ情報", f"the dialog is named {dialog.name!r}")
+    inside = [(c.getRoleName(), c.name) for c in children(dialog)]
+    expect(("label", NAME) in inside and ("push button", "OK") in inside, f"the dialog holds {inside}")
+    ok = [c for c in children(dialog) if c.getRoleName() == "push button"][0]
+    ok.queryAction().doAction(0)
+    expect(listen(3, lambda: not dialogs()), "pressing OK did not close the dialog")
+
+
+CHECKS = [
+    ("her window is named after her", check_window_name),
+    ("the date label reads the date shown", check_date),
+    ("the time label reads the time shown", check_time),
+    ("the hotspot is a button whose press makes her sulk", check_hotspot),
+    ("Shift+F10 opens her menu of ten entries over her", lambda: check_menu("shift+F10")),
+    ("the Menu key opens it too", lambda: check_menu("Menu")),
+    ("a countdown is spoken, and spoken again", check_speech),
+    ("the version dialog is a dialog with its name and OK", check_dialog),
+]
+
+
+def start(path):
+    """Starts the program and puts its X window in the environment, for lib.sh."""
+    with open(f"{os.environ['shots']}/fumori.stderr", "w") as stderr:
+        started = subprocess.Popen([path], stderr=stderr)
+    for _ in range(100):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(started.pid)],
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            os.environ["window"] = found[0]
+            return started
+        if started.poll() is not None:
+            raise SystemExit("FAIL: fumori exited at start")
+        time.sleep(0.1)
+    started.kill()
+    raise SystemExit("FAIL: no fumori window appeared")
+
+
+fumori = start(program)
+pid = fumori.pid
+failures = 0
+try:
+    for name, check in CHECKS:
+        try:
+            check()
+            print(f"ok: {name}")
+        except Failed as e:
+            failures += 1
+            print(f"FAIL: {name}: {e}", file=sys.stderr)
+finally:
+    alive = fumori.poll() is None
+    fumori.kill()
+if not alive:
+    print("FAIL: fumori died", file=sys.stderr)
+sys.exit(1 if failures or not alive else 0)
+EOF
