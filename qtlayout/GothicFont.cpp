@@ -60,4 +60,14 @@ QFont makeFont(bool proportional, float points, bool bold)
 QFont gothicFont(float points, bool bold) { return makeFont(false, points, bold); }
 QFont proportionalGothicFont(float points, bool bold) { return makeFont(true, points, bold); }
 
+QString missingFacesNotice()
+{
+    const QStringList wanted = families(false) + families(true);
+    if (!firstInstalled(wanted).isEmpty())
+        return {};
+    return QStringLiteral("fumori: none of the Japanese gothic faces she draws her texts in is installed (%1); "
+                          "install the package fonts-ipafont-gothic")
+        .arg(wanted.join(QStringLiteral(", ")));
+}
+
 } // namespace fumori

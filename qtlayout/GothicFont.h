@@ -17,4 +17,9 @@ namespace fumori {
 QFont gothicFont(float points, bool bold);            // fixed pitch: "ＭＳ ゴシック"
 QFont proportionalGothicFont(float points, bool bold); // "ＭＳ Ｐゴシック"
 
+// Empty where one of the faces above is installed. Otherwise every text
+// would be empty boxes, and this is the line that names the faces she looks
+// for and the package that brings them.
+QString missingFacesNotice();
+
 } // namespace fumori

@@ -47,6 +47,9 @@ std::unique_ptr<QApplication> rebuiltAtScale(std::unique_ptr<QApplication> app, 
     return std::make_unique<QApplication>(argc, argv);
 }
 
+// Qt paints into 15, 16, 24, 30 and 32-bit screens only.
+constexpr int kLeastDepth = 15;
+
 } // namespace
 
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv, MessageGate& messages, int side)
@@ -93,6 +96,19 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv, MessageGa
     if (!replaced.empty() || !fits)
         std::fprintf(stderr, "%s\n", scaleNotice(replaced, used, largest).c_str());
     return app;
+}
+
+std::string screenFailure()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen->depth() >= kLeastDepth)
+        return {};
+    const QByteArray display = qgetenv("DISPLAY");
+    const std::string where = display.isEmpty() ? "the screen " + screen->name().toStdString()
+                                                : "the X screen on DISPLAY=\"" + display.toStdString() + "\"";
+    return "fumori: " + where + " has " + std::to_string(screen->depth())
+           + "-bit colour, on which she cannot be drawn; she needs at least " + std::to_string(kLeastDepth)
+           + "-bit colour (run the X server at depth 24)";
 }
 
 } // namespace fumori

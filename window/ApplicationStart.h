@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 class QApplication;
 
@@ -18,5 +19,10 @@ class MessageGate;
 // scale that fits. One line on stderr names what was replaced. argc and
 // argv must outlive the application.
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv, MessageGate& messages, int side);
+
+// Empty where the primary screen can show her; otherwise the one line that
+// says why not. An X server of 256 colours or fewer gives Qt no way to
+// paint at all: her window would stay one blank colour.
+std::string screenFailure();
 
 } // namespace fumori

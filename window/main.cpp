@@ -5,6 +5,7 @@
 #include "ApplicationStart.h"
 #include "Form1.h"
 #include "FrameStore.h"
+#include "GothicFont.h"
 #include "MessageGate.h"
 #include "PlatformChoice.h"
 #include "Twips.h"
@@ -74,6 +75,12 @@ int main(int argc, char* argv[])
     const std::unique_ptr<QApplication> app =
         fumori::startApplication(qtArgc, qtArgv, messages, fumori::toPixels(fumori::kWindowSize));
     QApplication::setApplicationName(QStringLiteral("fumori"));
+    if (const std::string failure = fumori::screenFailure(); !failure.empty()) {
+        std::fprintf(stderr, "%s\n", failure.c_str());
+        return EXIT_FAILURE;
+    }
+    if (const QString notice = fumori::missingFacesNotice(); !notice.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(notice));
     fumori::installAccessibility();
 
     std::optional<fumori::FrameStore> frames;

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: MIT
 # Hostile environments. Where no window can open, she ends with code 1 and
 # one line on stderr naming what was tried and what to do: no abort, no
-# advice to reinstall. Scale settings that are not whole factors of at least
-# 1 that fit the screen are replaced, in one line, and she always shows.
+# advice to reinstall; the same where the screen cannot show her. Scale
+# settings that are not whole factors of at least 1 that fit the screen are
+# replaced, in one line, and she always shows; so she does without fonts.
 # Usage: environment_e2e.sh FUMORI OUT_DIR
 . "$(dirname "$0")/lib.sh"
 e2e_setup environment "$1" "$2"
@@ -77,8 +78,26 @@ scaled() {
     fumori_pid=
 }
 
+# Screens of 256 and of 65536 colours: on the first Qt cannot paint at all.
+mkdir "$work/8" "$work/16"
+start_xvfb "$work/8" -screen 0 1024x768x8
+pids=($xvfb_pid)
+refused eight_bit '*DISPLAY="'"$DISPLAY"'"*8-bit colour*depth 24*' DISPLAY="$DISPLAY"
+start_xvfb "$work/16" -screen 0 1024x768x16
+pids+=($xvfb_pid)
+scaled sixteen_bit 131 '' DISPLAY="$DISPLAY"
+kill "${pids[@]}"
+
 start_xvfb "$work" -screen 0 1024x768x24
 server_pid=$xvfb_pid
+# No fonts at all: she starts, and says once what to install.
+mkdir "$work/no-fonts"
+cat >"$work/fonts.conf" <<END
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><dir>$work/no-fonts</dir><cachedir>$work/font-cache</cachedir></fontconfig>
+END
+scaled no_fonts 131 '*Japanese gothic faces*IPAGothic*install*fonts-ipafont-gothic' FONTCONFIG_FILE="$work/fonts.conf"
 scaled factor_1000 655 '*QT_SCALE_FACTOR="1000"*using 5' QT_SCALE_FACTOR=1000
 scaled factor_250 655 '*QT_SCALE_FACTOR="250"*using 5' QT_SCALE_FACTOR=250
 scaled factor_100 655 '*QT_SCALE_FACTOR="100"*using 5' QT_SCALE_FACTOR=100
