@@ -11,6 +11,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace fumori {
 
@@ -26,9 +30,16 @@ constexpr float kNamePoints = 9.75f;
 // The name's plate: red 255, green 224, blue 192.
 constexpr QColor kNamePlate(255, 224, 192);
 
+// How far along one axis a span from first to last must move to lie within
+// low ... high; when it is longer, its start is kept in view.
+int shiftInto(int first, int last, int low, int high)
+{
+    return std::max(low - first, std::min(0, high - last));
+}
+
 } // namespace
 
-Pverinfo::Pverinfo(QWidget* owner)
+Pverinfo::Pverinfo(QWidget* owner, const QRect& ownerArea)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_banner(QStringLiteral(":/banner.bmp")),
@@ -62,6 +73,35 @@ Pverinfo::Pverinfo(QWidget* owner)
     m_ok->setDefault(true);
     m_ok->setFocus();
     connect(m_ok, &QPushButton::clicked, this, &Pverinfo::Command1_Click);
+
+    if (owner) {
+        m_ownerArea = ownerArea.isNull() ? owner->geometry() : ownerArea;
+        m_screenArea = owner->screen()->availableGeometry();
+        place();
+    }
+}
+
+void Pverinfo::place()
+{
+    // Placed by hand: Qt's own centring guesses a title bar for an owner
+    // without one, and so opened the dialog well off her centre.
+    m_placedFrame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    QRect client(QPoint(), size());
+    client.moveCenter(m_ownerArea.center());
+    const QRect outer = client.marginsAdded(m_placedFrame);
+    client.translate(shiftInto(outer.left(), outer.right(), m_screenArea.left(), m_screenArea.right()),
+                     shiftInto(outer.top(), outer.bottom(), m_screenArea.top(), m_screenArea.bottom()));
+    // The client area's place, whatever frame a window manager adds.
+    setGeometry(client);
+}
+
+void Pverinfo::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    // A window manager's frame is known only once it has framed the dialog;
+    // it must fit on the screen too.
+    if (!m_ownerArea.isNull() && windowHandle() && windowHandle()->frameMargins() != m_placedFrame)
+        place();
 }
 
 void Pverinfo::Command1_Click()

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QMargins>
 #include <QPixmap>
+#include <QRect>
 
 class QLabel;
 class QPushButton;
@@ -17,16 +19,25 @@ class Pverinfo : public QDialog {
     Q_OBJECT
 
 public:
-    // Centred on owner, and modal to the whole program while it runs.
-    explicit Pverinfo(QWidget* owner);
+    // Modal to the whole program while it runs. Its client area is centred
+    // on ownerArea (on the screen; the owner's own client area when not
+    // given), and the whole window, frame and all, kept on the owner's
+    // screen.
+    explicit Pverinfo(QWidget* owner, const QRect& ownerArea = QRect());
 
     // OK: unloads the dialog. The close box takes the same road.
     void Command1_Click();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
+    void place();
+
+    QRect m_ownerArea;
+    QRect m_screenArea;
+    QMargins m_placedFrame; // the window manager's frame place() allowed for
     QPixmap m_banner;
     QLabel* m_name;
     QPushButton* m_ok;

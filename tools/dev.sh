@@ -14,7 +14,7 @@ run_packages=(cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic)
 test_packages=(qt6-svg-dev libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick
                desktop-file-utils appstream appstream-util dpkg-dev lintian reuse file
-               weston qt6-wayland tzdata at-spi2-core python3-pyatspi dbus-daemon dbus-bin)
+               weston qt6-wayland tzdata at-spi2-core python3-pyatspi dbus-daemon dbus-bin openbox)
 
 install_missing() {
     local missing=()

@@ -279,7 +279,7 @@ void Form1::gcomi_Click() { betweenTicks([this] { fumori::gcomi_Click(m_state, m
 void Form1::ginfo_Click()
 {
     m_dragArmed = false;
-    Pverinfo dialog(this);
+    Pverinfo dialog(this, QRect(mapToGlobal(m_client->pos()), m_client->size()));
     dialog.exec();
 }
 

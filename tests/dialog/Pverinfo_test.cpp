@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -104,21 +106,76 @@ private slots:
         QCOMPARE(QColor(shot.pixel(88, 72)), QColor(255, 224, 192));
     }
 
-    void opensModalCentredWithFocusOnOk()
+    void opensModalWithFocusOnOk()
     {
         QWidget owner;
-        owner.setGeometry(300, 200, 129, 129);
         owner.show();
         Pverinfo dialog(&owner);
         runModal(dialog, [&](Pverinfo& d) {
             QCOMPARE(QApplication::activeModalWidget(), &d);
             QVERIFY(d.isModal());
             QCOMPARE(d.focusWidget(), command1(d));
-            const QPoint offCentre = d.frameGeometry().center() - owner.frameGeometry().center();
-            QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
             d.Command1_Click();
         });
         QVERIFY(!dialog.isVisible());
+    }
+
+    void centredOnItsOwnerAndKeptOnTheScreen_data()
+    {
+        // Her client area is 129 x 129; the dialog's 197 x 119.
+        QTest::addColumn<QPoint>("ownerAt");
+        QTest::addColumn<bool>("centredAcross"); // else against the nearer screen edge
+        QTest::addColumn<bool>("centredDown");
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QTest::newRow("anywhere") << QPoint(300, 200) << true << true;
+        QTest::newRow("against the top left") << screen.topLeft() << false << true;
+        QTest::newRow("against the bottom right") << screen.bottomRight() - QPoint(128, 128) << false << true;
+        QTest::newRow("half off the left") << QPoint(screen.left() - 64, 200) << false << true;
+        QTest::newRow("half off the bottom") << QPoint(300, screen.bottom() - 64) << true << false;
+    }
+
+    void centredOnItsOwnerAndKeptOnTheScreen()
+    {
+        QFETCH(QPoint, ownerAt);
+        QFETCH(bool, centredAcross);
+        QFETCH(bool, centredDown);
+        QWidget owner;
+        owner.setGeometry(QRect(ownerAt, QSize(129, 129)));
+        owner.show();
+        Pverinfo dialog(&owner);
+        QRect client, frame;
+        runModal(dialog, [&](Pverinfo& d) {
+            client = d.geometry();
+            frame = d.frameGeometry();
+            d.Command1_Click();
+        });
+        const QRect screen = owner.screen()->availableGeometry();
+        QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1,%2").arg(frame.x()).arg(frame.y())));
+        const QPoint her = owner.geometry().center();
+        // Centred to the pixel: both centres are whole pixels.
+        if (centredAcross)
+            QCOMPARE(client.center().x(), her.x());
+        else
+            QVERIFY(frame.left() == screen.left() || frame.right() == screen.right());
+        if (centredDown)
+            QCOMPARE(client.center().y(), her.y());
+        else
+            QVERIFY(frame.top() == screen.top() || frame.bottom() == screen.bottom());
+    }
+
+    void centredOnTheAreaItIsGiven()
+    {
+        // A framed owner names its client area inside its own frame.
+        QWidget owner;
+        owner.setGeometry(300, 200, 131, 131);
+        owner.show();
+        Pverinfo dialog(&owner, QRect(301, 201, 129, 129));
+        QPoint centre;
+        runModal(dialog, [&](Pverinfo& d) {
+            centre = d.geometry().center();
+            d.Command1_Click();
+        });
+        QCOMPARE(centre, QPoint(301 + 64, 201 + 64));
     }
 
     void closeBoxActsAsOk()

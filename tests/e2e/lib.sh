@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 
 # Shared by the end-to-end scripts: each runs the real program on an X server
-# of its own, with the real fonts and no window manager, and drives it as a
-# user would with xdotool.
+# of its own, with the real fonts and no window manager (unless the script
+# starts one), and drives it as a user would with xdotool.
 #   . lib.sh; e2e_setup NAME FUMORI OUT_DIR    then e2e_start_x, e2e_start_fumori
 set -eu
 

@@ -838,6 +838,8 @@ private slots:
             QCOMPARE(dialog->parentWidget(), &form);
             QVERIFY(dialog->isModal());
             firstCentre = dialog->frameGeometry().center();
+            // Its client area on hers, to the pixel.
+            QCOMPARE(dialog->geometry().center(), form.clientArea()->mapToGlobal(QPoint(64, 64)));
             // Leave marks a reused dialog would show again.
             dialog->move(dialog->pos() + QPoint(40, 30));
             dialog->findChild<QLabel*>(QStringLiteral("Label1"))->setText(QStringLiteral("x"));
