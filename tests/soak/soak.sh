@@ -7,13 +7,18 @@
 # dialog closed by OK and by a close request, bursts of repeats. Afterwards
 # she must still be there, 131 x 131 in her frame, blinking, with her memory settled, and
 # end cleanly from her own menu (where a sanitizer has its say).
-# Usage: soak.sh FUMORI OUT_DIR WM_DELETE [SEED [ACTIONS [SECONDS]]]
+# Usage: soak.sh FUMORI OUT_DIR WM_DELETE [SEED [ACTIONS [SECONDS [BOUND_KB [RSS_LOG]]]]]
+# BOUND_KB is how far RSS may grow over the second half (1024 kB unless
+# told); RSS_LOG, if given, gets the action count, the seconds and RSS in kB
+# every hundred actions.
 . "$(dirname "$0")/../e2e/lib.sh"
 e2e_setup soak "$1" "$2"
 wm_delete=$3
 seed=${4:-19990813}
 actions=${5:-400}
 seconds=${6:-80}
+bound_kb=${7:-1024}
+rss_log=${8:-}
 echo "soak: seed $seed, $actions actions within $seconds s"
 RANDOM=$seed
 
@@ -143,6 +148,9 @@ while [ "$done_actions" -lt "$actions" ] && [ $(($(date +%s) - start_s)) -lt "$s
     if [ -n "$(dialogs)" ]; then close_dialogs; fi
     keep_on_screen
     if [ $((done_actions % 10)) -eq 0 ]; then check; fi
+    if [ -n "$rss_log" ] && [ $((done_actions % 100)) -eq 0 ]; then
+        echo "$done_actions $(($(date +%s) - start_s)) $(rss_kb)" >>"$rss_log"
+    fi
     # The second half begins at half the actions or half the time.
     if [ -z "$rss_half" ] && { [ "$done_actions" -ge $((actions / 2)) ] ||
         [ $(($(date +%s) - start_s)) -ge $((seconds / 2)) ]; }; then
@@ -176,7 +184,7 @@ check
 
 if [ "$sanitized" -eq 0 ]; then
     # Warm by the half; a leak would grow it from there.
-    [ $((rss_end - rss_half)) -le 1024 ] || fail "RSS grew by $((rss_end - rss_half)) kB in the second half"
+    [ $((rss_end - rss_half)) -le "$bound_kb" ] || fail "RSS grew by $((rss_end - rss_half)) kB in the second half"
 fi
 
 menu_choose 60 60 Up Return # 終了, the last item
