@@ -209,7 +209,7 @@ def focused_item():
     return found[-1] if found else None
 
 
-def choose(entry):
+def walk_to(entry):
     """Opens the menu with the keyboard and walks down to entry as a screen
     reader's user does, by the item each Down press focuses; a key the busy
     machine delivers before the menu holds the keyboard is pressed again."""
@@ -223,6 +223,10 @@ def choose(entry):
         keys("Down")
         listen(1, lambda: len(heard) > before and focused_item())
     expect(focused_item() == entry, f"Down never reached {entry}; the last entry focused was {focused_item()}")
+
+
+def choose(entry):
+    walk_to(entry)
     for _ in range(3):
         keys("Return")
         if listen(1, lambda: popup(0)):
@@ -264,6 +268,16 @@ def check_dialog():
     expect(listen(3, lambda: not dialogs()), "pressing OK did not close the dialog")
 
 
+def check_quit():
+    walk_to("終了")
+    keys("Return")
+    try:
+        code = fumori.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        raise Failed("she is still there after 終了")
+    expect(code == 0, f"she ended with code {code}")
+
+
 CHECKS = [
     ("her window is named after her", check_window_name),
     ("the date label reads the date shown", check_date),
@@ -273,6 +287,7 @@ CHECKS = [
     ("the Menu key opens it too", lambda: check_menu("Menu")),
     ("a countdown is spoken, and spoken again", check_speech),
     ("the version dialog is a dialog with its name and OK", check_dialog),
+    ("終了 from the keyboard ends her cleanly", check_quit),
 ]
 
 
@@ -305,9 +320,7 @@ try:
             failures += 1
             print(f"FAIL: {name}: {e}", file=sys.stderr)
 finally:
-    alive = fumori.poll() is None
-    fumori.kill()
-if not alive:
-    print("FAIL: fumori died", file=sys.stderr)
-sys.exit(1 if failures or not alive else 0)
+    if fumori.poll() is None:
+        fumori.kill()
+sys.exit(1 if failures else 0)
 EOF
