@@ -24,8 +24,8 @@ constexpr Twips kClientWidth = 2955;
 constexpr Twips kClientHeight = 1785;
 
 // The dialog's own face, which the button inherits.
-constexpr float kFormPoints = 9.0f;
-constexpr float kNamePoints = 9.75f;
+constexpr FontSpec kDialogFont{Face::Gothic, 9.0f, false};
+constexpr FontSpec kNameFont{Face::Gothic, 9.75f, false};
 
 // The name's plate: red 255, green 224, blue 192.
 constexpr QColor kNamePlate(255, 224, 192);
@@ -52,7 +52,7 @@ Pverinfo::Pverinfo(QWidget* owner, const QRect& ownerArea)
     setWindowIcon(QIcon());
     setModal(true);
     setFixedSize(twipsRect(0, 0, kClientWidth, kClientHeight).size());
-    setFont(gothicFont(kFormPoints, false));
+    setFont(gothicFont(kDialogFont));
 
     m_name->setObjectName(QStringLiteral("Label1"));
     m_name->setGeometry(twipsRect(120, 720, 1215, 375));
@@ -61,7 +61,7 @@ Pverinfo::Pverinfo(QWidget* owner, const QRect& ownerArea)
     // The name is wider than its plate: it breaks onto a second line, as a
     // label of this size shows it, instead of being cut at both ends.
     m_name->setWordWrap(true);
-    m_name->setFont(gothicFont(kNamePoints, false));
+    m_name->setFont(gothicFont(kNameFont));
     m_name->setAutoFillBackground(true);
     QPalette plate = m_name->palette();
     plate.setColor(QPalette::Window, kNamePlate);

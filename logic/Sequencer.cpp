@@ -18,6 +18,14 @@ struct MouthFrames {
 constexpr MouthFrames kAnswerMouths{Image2(3), Image2(4), Image2(5)};
 constexpr MouthFrames kCountdownMouths{Image3(2), Image3(3), Image3(4)};
 
+// The searching face's spirals and the same turned: alternating the two
+// spins the eyes.
+struct SearchSpirals {
+    Frame first, turned;
+};
+
+constexpr SearchSpirals kSearchSpirals{Image2(1), Image2(2)};
+
 // Moves the text one step and alternates shut with one of the two open
 // mouths, chosen at random on every opening.
 void speakingStep(MascotState& s, WindowServices& w, const MouthFrames& m)
@@ -46,17 +54,17 @@ void idleTick(MascotState& s, WindowServices& w)
 {
     switch (s.count) {
     case 0:
-        w.showFrame(Image4(0));
+        w.showFrame(kBlinkEyes.open);
         break;
     case kBlinkHalfClose:
-        w.showFrame(Image4(1));
+        w.showFrame(kBlinkEyes.half);
         break;
     case kBlinkClosed:
     case kBlinkStillClosed:
         w.showFrame(kEyesClosed);
         break;
     case kBlinkHalfOpen:
-        w.showFrame(Image4(1));
+        w.showFrame(kBlinkEyes.half);
         s.count = 0;
         return;
     default:
@@ -83,12 +91,12 @@ void answerTick(MascotState& s, WindowServices& w)
         }
         return;
     }
-    // Searching: the two spiral frames alternate, which spins the eyes.
+    // Searching: mouth counts the spirals' turns.
     if (s.mouth == 0) {
-        w.showFrame(Image2(1));
+        w.showFrame(kSearchSpirals.first);
         s.mouth = 1;
     } else {
-        w.showFrame(Image2(2));
+        w.showFrame(kSearchSpirals.turned);
         s.mouth = 0;
     }
     ++s.count;

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "Layout.h"
 #include "MascotState.h"
 #include "WindowServices.h"
 
@@ -14,15 +15,19 @@ inline constexpr int kBlinkHalfClose = 30;
 inline constexpr int kBlinkClosed = 31;
 inline constexpr int kBlinkStillClosed = 32;
 inline constexpr int kBlinkHalfOpen = 33;
+// The blink's faces: eyes open, half closed and closed.
+struct BlinkEyes {
+    Frame open, half, closed;
+};
+inline constexpr BlinkEyes kBlinkEyes{Image4(0), Image4(1), Image4(2)};
 // What the eyes show closed, on both of the closed counts.
-inline constexpr Frame kEyesClosed = Image4(2);
+inline constexpr Frame kEyesClosed = kBlinkEyes.closed;
 
 // count in answer mode while the text is spoken.
 inline constexpr int kSpeaking = 999;
 
-// The speech text starts just right of the client area and moves this far
-// left on every speaking tick.
-inline constexpr Twips kSpeechStart = 2760;
+// The speech text starts at kSpeechStart, just right of the client area,
+// and moves this far left on every speaking tick.
 inline constexpr Twips kSpeechStep = 200;
 
 // A sequence's speech ends once the text has moved left past these.

@@ -13,13 +13,6 @@ using Twips = int;
 inline constexpr Twips kTwipsPerPixel = 15;
 inline constexpr Twips kTwipsPerPoint = 20;
 
-// The client area is one picture: 129 x 129 px.
-inline constexpr Twips kClientSize = 1935;
-// A fixed single border: a frame one pixel wide round the client area, so
-// the window is 131 x 131 px.
-inline constexpr Twips kFrameWidth = 15;
-inline constexpr Twips kWindowSize = kClientSize + 2 * kFrameWidth;
-
 // The one conversion from twips to pixels, rounding to the nearest pixel
 // (halves away from zero, so a text moved left by whole steps stays in step
 // on both sides of the window's left edge).
@@ -43,10 +36,7 @@ constexpr int pointsToPixels(float points)
     return toPixels(points * static_cast<float>(kTwipsPerPoint));
 }
 
-static_assert(toPixels(kClientSize) == 129);
-static_assert(toPixels(kFrameWidth) == 1 && toPixels(kWindowSize) == 131);
-static_assert(pointsToPixels(12.0f) == 16 && pointsToPixels(14.25f) == 19);
 static_assert(pointsToPixels(9.0f) == 12 && pointsToPixels(9.75f) == 13);
-static_assert(toPixels(-5800) == -387 && toPixels(2760) == 184);
+static_assert(toPixels(-5800) == -387 && toPixels(7) == 0 && toPixels(8) == 1);
 
 } // namespace fumori

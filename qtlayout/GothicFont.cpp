@@ -3,8 +3,6 @@
 
 #include "GothicFont.h"
 
-#include "Twips.h"
-
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -12,18 +10,12 @@ namespace fumori {
 
 namespace {
 
-// Best first; Qt takes the first family that is installed.
-QStringList families(bool proportional)
+QStringList families(Face face)
 {
-    if (proportional)
-        return {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-                QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
-                QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
-                QStringLiteral("TakaoPGothic")};
-    return {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
-            QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"),
-            QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("VL Gothic"),
-            QStringLiteral("TakaoGothic")};
+    QStringList names;
+    for (const std::string_view family : faceFamilies(face))
+        names << QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
+    return names;
 }
 
 // The family Qt takes of these: the first one installed, or none.
@@ -36,13 +28,15 @@ QString firstInstalled(const QStringList& wanted)
     return {};
 }
 
-QFont makeFont(bool proportional, float points, bool bold)
+} // namespace
+
+QFont gothicFont(const FontSpec& spec)
 {
     QFont font;
-    font.setFamilies(families(proportional));
+    font.setFamilies(families(spec.face));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pointsToPixels(points));
-    font.setBold(bold);
+    font.setPixelSize(pointsToPixels(spec.points));
+    font.setBold(spec.bold);
     // The IPA faces are drawn unhinted, as Qt draws every face at a pixel
     // ratio other than 1. Hinted, FreeType's auto-hinter first reads some
     // sixty sample ideographs spread over the whole glyph table to measure
@@ -55,14 +49,9 @@ QFont makeFont(bool proportional, float points, bool bold)
     return font;
 }
 
-} // namespace
-
-QFont gothicFont(float points, bool bold) { return makeFont(false, points, bold); }
-QFont proportionalGothicFont(float points, bool bold) { return makeFont(true, points, bold); }
-
 QString missingFacesNotice()
 {
-    const QStringList wanted = families(false) + families(true);
+    const QStringList wanted = families(Face::Gothic) + families(Face::ProportionalGothic);
     if (!firstInstalled(wanted).isEmpty())
         return {};
     return QStringLiteral("fumori: none of the Japanese gothic faces she draws her texts in is installed (%1); "

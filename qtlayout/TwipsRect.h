@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "Twips.h"
+#include "Layout.h"
 
 #include <QPoint>
 #include <QRect>
@@ -18,5 +18,7 @@ inline QRect twipsRect(Twips left, Twips top, Twips width, Twips height)
     return QRect(QPoint(toPixels(left), toPixels(top)),
                  QPoint(toPixels(left + width) - 1, toPixels(top + height) - 1));
 }
+
+inline QRect twipsRect(const TwipsBox& box) { return twipsRect(box.left, box.top, box.width, box.height); }
 
 } // namespace fumori

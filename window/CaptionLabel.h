@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "Layout.h"
+
 #include <QLabel>
 #include <QStaticText>
 
@@ -20,7 +22,7 @@ class CaptionLabel : public QLabel {
     Q_OBJECT
 
 public:
-    enum class Anchor { Left, Right };
+    using Anchor = fumori::Anchor;
 
     // design is the place and size drawn in the layout, in pixels; the
     // anchored edge is taken from it. A right-anchored label keeps its text

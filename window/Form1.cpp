@@ -8,11 +8,13 @@
 #include "CaptionLabel.h"
 #include "ClientArea.h"
 #include "Clock.h"
+#include "Colour.h"
 #include "Drag.h"
 #include "FormTimers.h"
 #include "FrameStore.h"
 #include "GothicFont.h"
 #include "Hotspot.h"
+#include "Layout.h"
 #include "PopupMenu.h"
 #include "ProgramName.h"
 #include "Pverinfo.h"
@@ -37,24 +39,12 @@ namespace fumori {
 
 namespace {
 
-// The form's own face; the menu takes it too.
-constexpr float kFormPoints = 9.0f;
-
-// Date, top left: white.
-constexpr QColor kLabel1Colour(255, 255, 255);
-// Time, bottom right: red 128, green 128, blue 255.
-constexpr QColor kLabel2Colour(128, 128, 255);
-constexpr Twips kLabel2Left = 1800;
-constexpr Twips kLabel2Width = 150;
-// The time label's right edge lies one pixel past the client area (1950
-// twips against 1935). A bold face fills the last column of its cells, so
-// the text stops at the client's edge, or every final digit loses its right
-// stroke.
-constexpr int kLabel2Inset = toPixels(kLabel2Left + kLabel2Width) - toPixels(kClientSize);
-// Speech, scrolling through the middle: black.
-constexpr QColor kLabel3Colour(0, 0, 0);
-constexpr float kClockPoints = 12.0f;
-constexpr float kSpeechPoints = 14.25f;
+// A text of the layout table over the picture.
+CaptionLabel* textLabel(const QString& name, const TextLayout& text, QWidget* client)
+{
+    return new CaptionLabel(name, twipsRect(text.design), text.anchor, qColor(text.colour), gothicFont(text.font),
+                            client, rightInsetPixels(text));
+}
 
 struct MenuEntry {
     const char* name;
@@ -89,16 +79,10 @@ Form1::Form1(const FrameStore& frames, QWidget* parent)
       m_frame(Image4(0)),
       m_picture(frames.rgbPicture(m_frame)),
       m_client(new ClientArea(m_picture, twipsRect(kFrameWidth, kFrameWidth, kClientSize, kClientSize), this)),
-      m_date(new CaptionLabel(QStringLiteral("Label1"), twipsRect(0, 0, 150, 240),
-                                CaptionLabel::Anchor::Left, kLabel1Colour,
-                                gothicFont(kClockPoints, true), m_client)),
-      m_time(new CaptionLabel(QStringLiteral("Label2"), twipsRect(kLabel2Left, 1680, kLabel2Width, 240),
-                                CaptionLabel::Anchor::Right, kLabel2Colour,
-                                gothicFont(kClockPoints, true), m_client, kLabel2Inset)),
-      m_speech(new CaptionLabel(QStringLiteral("Label3"), twipsRect(kSpeechStart, 1320, 120, 285),
-                                CaptionLabel::Anchor::Left, kLabel3Colour,
-                                proportionalGothicFont(kSpeechPoints, true), m_client)),
-      m_sulkSpot(new Hotspot(QStringLiteral("Image6"), twipsRect(480, 1560, 975, 375), m_client)),
+      m_date(textLabel(QStringLiteral("Label1"), kDateText, m_client)),
+      m_time(textLabel(QStringLiteral("Label2"), kTimeText, m_client)),
+      m_speech(textLabel(QStringLiteral("Label3"), kSpeechText, m_client)),
+      m_sulkSpot(new Hotspot(QStringLiteral("Image6"), twipsRect(kSulkSpot), m_client)),
       m_menu(new PopupMenu(QStringLiteral("ﾌﾓﾘ"), this)),
       m_timers(new FormTimers(
           m_state, [this] { Timer1_Timer(); },
@@ -116,7 +100,7 @@ Form1::Form1(const FrameStore& frames, QWidget* parent)
     // No title bar shows it, but taskbars and window lists do.
     setWindowTitle(programName());
     setWindowIcon(appIcon());
-    setFont(gothicFont(kFormPoints, false));
+    setFont(gothicFont(kFormFont));
     // Right presses are ours (they open the menu); no context-menu event.
     setContextMenuPolicy(Qt::PreventContextMenu);
     // The frame and the client area cover all of it.

@@ -3,7 +3,7 @@
 
 #include "FrameStore.h"
 
-#include "Twips.h"
+#include "Layout.h"
 
 #include <QImageReader>
 

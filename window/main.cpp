@@ -8,7 +8,7 @@
 #include "GothicFont.h"
 #include "MessageGate.h"
 #include "PlatformChoice.h"
-#include "Twips.h"
+#include "Layout.h"
 
 #include <QApplication>
 

@@ -45,7 +45,7 @@ private slots:
         QFETCH(float, points);
         QFETCH(bool, bold);
         QFETCH(int, pixels);
-        const QFont font = proportional ? proportionalGothicFont(points, bold) : gothicFont(points, bold);
+        const QFont font = gothicFont({proportional ? Face::ProportionalGothic : Face::Gothic, points, bold});
 
         // Pixel sizes, so the layout does not follow the screen's DPI.
         QCOMPARE(font.pixelSize(), pixels);
@@ -67,8 +67,8 @@ private slots:
 
     void onlyTheSpeechFaceIsProportional()
     {
-        const QFontMetrics fixed(gothicFont(12.0f, true));
-        const QFontMetrics proportional(proportionalGothicFont(14.25f, true));
+        const QFontMetrics fixed(gothicFont(kTimeText.font));
+        const QFontMetrics proportional(gothicFont(kSpeechText.font));
         QCOMPARE(fixed.horizontalAdvance(QLatin1Char('i')), fixed.horizontalAdvance(QLatin1Char('W')));
         QVERIFY(proportional.horizontalAdvance(QLatin1Char('i')) < proportional.horizontalAdvance(QLatin1Char('W')));
     }

@@ -47,8 +47,8 @@ private slots:
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<QString>("text");
         QTest::addColumn<qreal>("ratio");
-        const QFont fixed = gothicFont(12.0f, true);
-        const QFont proportional = proportionalGothicFont(14.25f, true);
+        const QFont fixed = gothicFont(kTimeText.font);
+        const QFont proportional = gothicFont(kSpeechText.font);
         for (qreal ratio : {1.0, 2.0, 1.5}) {
             const QByteArray r = QByteArray::number(ratio);
             QTest::newRow("time, right, " + r) << true << fixed << QColor(Qt::white) << QStringLiteral("12:34") << ratio;
@@ -95,10 +95,10 @@ private slots:
     {
         QWidget parent;
         CaptionLabel caption(QStringLiteral("L"), QRect(0, 0, 10, 16), CaptionLabel::Anchor::Left, Qt::black,
-                             gothicFont(12.0f, true), &parent);
+                             gothicFont(kTimeText.font), &parent);
         caption.setCaption(QStringLiteral("9:05"));
         const QImage before = rendered(caption, 1.0);
-        QFont larger = gothicFont(12.0f, true);
+        QFont larger = gothicFont(kTimeText.font);
         larger.setPointSizeF(20.0);
         caption.setFont(larger);
 

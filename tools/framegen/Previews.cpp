@@ -10,7 +10,9 @@
 #include "RecordingServices.h"
 #include "Sequencer.h"
 #include "Startup.h"
-#include "Twips.h"
+#include "Colour.h"
+#include "GothicFont.h"
+#include "Layout.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -20,15 +22,13 @@
 namespace framegen {
 
 namespace {
-constexpr int kFramePixels = 129;
+constexpr int kFramePixels = fumori::toPixels(fumori::kClientSize);
 constexpr int kSheetColumns = 5;
 constexpr int kSheetMargin = 8;
 
 // The speech text and the clock as the window shows them on 1 August 1999.
 const fumori::CivilDate kPreviewDate{1999, 8, 1};
 const fumori::TimeOfDay kPreviewTime{12, 34, 0};
-constexpr int kSpeechTop = fumori::toPixels(1320);
-constexpr int kTimeTop = fumori::toPixels(1680);
 
 const QImage& frameOf(const std::vector<StoredFrame>& frames, std::string_view holder)
 {
@@ -99,10 +99,34 @@ QImage contactSheet(const std::vector<StoredFrame>& frames, int scale)
     return sheet;
 }
 
+namespace {
+
+// Draws a text as the window's label shows it: its top at its design's top,
+// from left, in the layout's face and colour.
+void drawText(QPainter& painter, const fumori::TextLayout& layout, const QFont& font, int left, const QString& text)
+{
+    painter.setFont(font);
+    painter.setPen(fumori::qColor(layout.colour));
+    painter.drawText(QPoint(left, fumori::toPixels(layout.design.top) + QFontMetrics(font).ascent()), text);
+}
+
+// Where the label puts the left edge of a text that has not moved.
+int anchoredLeft(const fumori::TextLayout& layout, const QFont& font, const QString& text)
+{
+    const fumori::TwipsBox& box = layout.design;
+    if (layout.anchor == fumori::Anchor::Left)
+        return fumori::toPixels(box.left);
+    return fumori::toPixels(box.left + box.width) - fumori::rightInsetPixels(layout)
+           - QFontMetrics(font).horizontalAdvance(text);
+}
+
+} // namespace
+
 std::vector<QImage> countdownTicks(const std::vector<StoredFrame>& frames, int scale)
 {
-    const QFont dateFont = gothic("IPAGothic", fumori::pointsToPixels(12.0f));
-    const QFont speechFont = gothic("IPAPGothic", fumori::pointsToPixels(14.25f));
+    const QFont dateFont = fumori::gothicFont(fumori::kDateText.font);
+    const QFont timeFont = fumori::gothicFont(fumori::kTimeText.font);
+    const QFont speechFont = fumori::gothicFont(fumori::kSpeechText.font);
     fumori::RecordingServices preview(19990813u); // a fixed choice of open mouths
     preview.reading = {kPreviewDate, kPreviewTime};
     const std::vector<Tick> timeline = countdownTimeline(preview);
@@ -113,16 +137,9 @@ std::vector<QImage> countdownTicks(const std::vector<StoredFrame>& frames, int s
     for (const Tick& tick : timeline) {
         QImage window = frameOf(frames, tick.holder).convertToFormat(QImage::Format_RGB32);
         QPainter painter(&window);
-        painter.setFont(dateFont);
-        painter.setPen(Qt::white);
-        painter.drawText(QPoint(0, QFontMetrics(dateFont).ascent()), date);
-        painter.setPen(QColor(128, 128, 255));
-        const int timeWidth = QFontMetrics(dateFont).horizontalAdvance(time);
-        painter.drawText(QPoint(kFramePixels - timeWidth, kTimeTop + QFontMetrics(dateFont).ascent()), time);
-        painter.setFont(speechFont);
-        painter.setPen(Qt::black);
-        painter.drawText(QPoint(tick.speechLeft, kSpeechTop + QFontMetrics(speechFont).ascent()),
-                         speech);
+        drawText(painter, fumori::kDateText, dateFont, anchoredLeft(fumori::kDateText, dateFont, date), date);
+        drawText(painter, fumori::kTimeText, timeFont, anchoredLeft(fumori::kTimeText, timeFont, time), time);
+        drawText(painter, fumori::kSpeechText, speechFont, tick.speechLeft, speech);
         painter.end();
         out.push_back(window.scaled(window.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     }
