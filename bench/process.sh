@@ -148,12 +148,12 @@ awk '
     function all(p, k,   i, s) { for (i = 1; i <= n[p, k]; i++) s = s (i > 1 ? " " : "") v[p, k, i]; return s }
     END {
         split("idle_cpu_ms idle_wakeups speaking_cpu_ms rss_kb pss_kb startup_ms", order, " ")
-        split("0.4 0.3 1.2 - - 1.3", target, " ")
+        split("0.25 0.13 1.5 - - 1.1", target, " ")
         printf "%-16s %10s %10s %8s  %-8s  %s\n", "figure", "mascot", "floor", "ratio", "target", "mascot runs / floor runs"
         for (i = 1; i <= 6; i++) {
             k = order[i]; a = median("mascot", k); b = median("floor", k)
             if (k ~ /_kb$/) {
-                goal = "+4096"; ok = a - b <= 4096
+                goal = "+1024"; ok = a - b <= 1024
                 r = sprintf("%+d", a - b)
             } else {
                 goal = "<=" target[i]; ok = b > 0 && a / b <= target[i]
