@@ -132,6 +132,8 @@ Form1::~Form1() = default;
 void Form1::buildMenu()
 {
     m_menu->setObjectName(QStringLiteral("gfumori"));
+    // A pop-up shows no caption, but a screen reader names it as it opens.
+    m_menu->setAccessibleName(m_menu->title());
     m_menu->setFont(font());
     for (const MenuEntry& entry : kMenu) {
         QAction* action = entry.caption ? m_menu->addAction(QString::fromUtf8(entry.caption))

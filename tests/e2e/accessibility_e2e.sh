@@ -194,11 +194,13 @@ def check_menu(key):
     menu = listen(3, lambda: popup(1))
     expect(menu, f"{key} opened no menu")
     entries = [(c.getRoleName(), c.name) for c in children(menu)]
+    title = menu.name
     # Over her window: its top-left corner lies on her.
     menu_at = menu.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     her = frame().queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     keys("Escape")
     expect(listen(3, lambda: popup(0)), "Escape did not close the menu")
+    expect(title == "ﾌﾓﾘ", f"the menu is named {title!r}")
     expect(entries == MENU, f"the menu's entries are {entries}")
     expect(her.x <= menu_at.x < her.x + her.width and her.y <= menu_at.y < her.y + her.height,
            f"the menu opened at {menu_at.x},{menu_at.y}, off her window at {her.x},{her.y}")

@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QMenu>
 #include <QTest>
 
 #include <optional>
@@ -45,6 +46,16 @@ private slots:
         QVERIFY(window);
         QCOMPARE(window->role(), QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("ふもりちゃん　'99"));
+    }
+
+    void menuIsNamedByItsCaption()
+    {
+        Form1 form(*m_frames);
+        QAccessibleInterface* menu = interfaceOf(form.findChild<QMenu*>(QStringLiteral("gfumori")));
+        QVERIFY(menu);
+        QCOMPARE(menu->role(), QAccessible::PopupMenu);
+        QCOMPARE(menu->text(QAccessible::Name), QStringLiteral("ﾌﾓﾘ"));
+        QCOMPARE(menu->childCount(), 10); // the entries and the separators
     }
 
     void hotspotIsAButtonWhosePressIsAClick()
