@@ -13,6 +13,9 @@ namespace fumori {
 // holder; the others are control arrays indexed from 0.
 enum class Holder : std::uint8_t { Image2, Image3, Image4, Image5 };
 
+// Every holder, in the order the store lists their pictures.
+inline constexpr std::array<Holder, 4> kHolders{Holder::Image2, Holder::Image3, Holder::Image4, Holder::Image5};
+
 struct Frame {
     Holder holder;
     std::uint8_t index;
@@ -37,25 +40,42 @@ constexpr Frame Image3(int i) { return {Holder::Image3, static_cast<std::uint8_t
 constexpr Frame Image4(int i) { return {Holder::Image4, static_cast<std::uint8_t>(i)}; }
 inline constexpr Frame Image5{Holder::Image5, 0};
 
-// Every stored picture, in holder order; the frame store loads exactly these.
-inline constexpr std::array<Frame, 15> kAllFrames{
-    Image2(0), Image2(1), Image2(2), Image2(3), Image2(4), Image2(5),
-    Image3(0), Image3(1), Image3(2), Image3(3), Image3(4),
-    Image4(0), Image4(1), Image4(2),
-    Image5,
-};
+// Where a holder's pictures start in the store: after those of every holder
+// listed before it.
+constexpr int holderStart(Holder h)
+{
+    int start = 0;
+    for (const Holder before : kHolders) {
+        if (before == h)
+            break;
+        start += holderSize(before);
+    }
+    return start;
+}
+
+inline constexpr int kFrameCount = holderStart(kHolders.back()) + holderSize(kHolders.back());
 
 // Dense position of a frame in kAllFrames, for tables indexed by frame.
-constexpr int frameSlot(Frame f)
-{
-    switch (f.holder) {
-    case Holder::Image2: return f.index;
-    case Holder::Image3: return 6 + f.index;
-    case Holder::Image4: return 11 + f.index;
-    case Holder::Image5: return 14;
-    }
-    return -1;
-}
+constexpr int frameSlot(Frame f) { return holderStart(f.holder) + f.index; }
+
+// Every stored picture, in holder order; the frame store loads exactly these.
+inline constexpr std::array<Frame, kFrameCount> kAllFrames = [] {
+    std::array<Frame, kFrameCount> all{};
+    for (const Holder h : kHolders)
+        for (int i = 0; i < holderSize(h); ++i)
+            all[static_cast<std::size_t>(holderStart(h) + i)] = {h, static_cast<std::uint8_t>(i)};
+    return all;
+}();
+
+static_assert(kFrameCount == 15);
+static_assert(
+    [] {
+        for (std::size_t k = 0; k < kAllFrames.size(); ++k)
+            if (frameSlot(kAllFrames[k]) != static_cast<int>(k))
+                return false;
+        return true;
+    }(),
+    "a frame's slot is its place in the store");
 
 // "Image2(3)", "Image5": the holder's own name, for messages and tests.
 std::string frameName(Frame f);

@@ -5,8 +5,8 @@
 
 #include "Fail.h"
 
+#include <QDir>
 #include <QFile>
-
 
 namespace framegen {
 
@@ -115,6 +115,18 @@ void writeIco4(const QString& path, int size, const std::vector<std::uint8_t>& i
         }
     }
     out.save(path);
+}
+
+void makeDirectory(const QString& path)
+{
+    if (!QDir().mkpath(path))
+        fail(QStringLiteral("cannot create %1").arg(path));
+}
+
+void savePng(const QImage& image, const QString& path)
+{
+    if (!image.save(path, "PNG"))
+        fail(QStringLiteral("cannot write %1").arg(path));
 }
 
 } // namespace framegen

@@ -6,6 +6,7 @@
 // Qt's own BMP writer drops to 4 bits whenever 16 colours would do, and Qt
 // writes no ICO at all.
 
+#include <QImage>
 #include <QRgb>
 #include <QString>
 
@@ -13,6 +14,10 @@
 #include <vector>
 
 namespace framegen {
+
+// Each stops the run with a message when the file system refuses.
+void makeDirectory(const QString& path);
+void savePng(const QImage& image, const QString& path);
 
 // An uncompressed 8-bit Windows bitmap (BITMAPINFOHEADER, BI_RGB) with a
 // full 256-entry palette; `indices` row by row from the top.

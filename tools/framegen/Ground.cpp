@@ -66,4 +66,12 @@ QRgb Ground::colour(double tone) const
                 mix(top_.blue(), bottom_.blue()));
 }
 
+std::vector<QRgb> groundRamp(const Ground& ground)
+{
+    std::vector<QRgb> ramp;
+    for (int k = 0; k < kGroundRamp; ++k)
+        ramp.push_back(ground.colour(static_cast<double>(k) / (kGroundRamp - 1)));
+    return ramp;
+}
+
 } // namespace framegen

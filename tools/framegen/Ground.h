@@ -16,6 +16,9 @@
 
 namespace framegen {
 
+// Palette entries reserved for a ground's ramp.
+inline constexpr int kGroundRamp = 40;
+
 class Ground {
 public:
     Ground(QColor top, QColor bottom, double height, std::uint64_t seed);
@@ -33,5 +36,8 @@ private:
     double height_;
     std::vector<double> lattice_;
 };
+
+// The ground's tones from top to bottom in kGroundRamp steps, for a palette.
+std::vector<QRgb> groundRamp(const Ground& ground);
 
 } // namespace framegen

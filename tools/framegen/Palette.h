@@ -17,6 +17,9 @@
 
 namespace framegen {
 
+// A fill is a colour at least this many pixels of a frame use.
+inline constexpr int kPinnedFill = 48;
+
 class Palette {
 public:
     // A colour used by at least `pinnedCount` pixels keeps its exact value.

@@ -3,6 +3,7 @@
 
 #include "Previews.h"
 
+#include "BitmapFiles.h"
 #include "Fail.h"
 
 #include "Announcements.h"
@@ -17,12 +18,12 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
-
+#include <QProcess>
+#include <QTemporaryDir>
 
 namespace framegen {
 
 namespace {
-constexpr int kFramePixels = fumori::toPixels(fumori::kClientSize);
 constexpr int kSheetColumns = 5;
 constexpr int kSheetMargin = 8;
 
@@ -30,12 +31,12 @@ constexpr int kSheetMargin = 8;
 const fumori::CivilDate kPreviewDate{1999, 8, 1};
 const fumori::TimeOfDay kPreviewTime{12, 34, 0};
 
-const QImage& frameOf(const std::vector<StoredFrame>& frames, std::string_view holder)
+const QImage& frameOf(const std::vector<StoredFrame>& frames, fumori::Frame f)
 {
-    for (const StoredFrame& frame : frames)
-        if (frame.holder == holder)
-            return frame.image;
-    fail(QStringLiteral("no frame %1").arg(QString::fromUtf8(holder.data(), static_cast<qsizetype>(holder.size()))));
+    for (const StoredFrame& stored : frames)
+        if (stored.frame == f)
+            return stored.image;
+    fail(QStringLiteral("no frame %1").arg(QString::fromStdString(fumori::frameName(f))));
 }
 
 QFont gothic(const char* family, int pixels)
@@ -50,7 +51,7 @@ QFont gothic(const char* family, int pixels)
 }
 
 struct Tick {
-    std::string holder;
+    fumori::Frame shown;
     int speechLeft; // pixels; the text stays put after its last move
 };
 
@@ -67,7 +68,7 @@ std::vector<Tick> countdownTimeline(fumori::RecordingServices& window)
     int blinkTicks = 0;
     while (blinkTicks < fumori::kBlinkHalfOpen + 1) {
         fumori::Timer1_Timer(state, window);
-        ticks.push_back({fumori::frameName(window.shown),
+        ticks.push_back({window.shown,
                          fumori::toPixels(window.lastMove().value_or(fumori::kSpeechStart))});
         if (!countingDown)
             ++blinkTicks;
@@ -79,7 +80,7 @@ std::vector<Tick> countdownTimeline(fumori::RecordingServices& window)
 
 QImage contactSheet(const std::vector<StoredFrame>& frames, int scale)
 {
-    const int cell = kFramePixels * scale;
+    const int cell = kFrameSize.width() * scale;
     const QFont label = gothic("IPAPGothic", 7 * scale);
     const int labelHeight = QFontMetrics(label).height() + 2 * scale;
     const int rows = (static_cast<int>(frames.size()) + kSheetColumns - 1) / kSheetColumns;
@@ -94,7 +95,7 @@ QImage contactSheet(const std::vector<StoredFrame>& frames, int scale)
         const int y = kSheetMargin + static_cast<int>(i) / kSheetColumns * (cell + labelHeight + kSheetMargin);
         painter.drawImage(QRect(x, y, cell, cell), frames[i].image);
         painter.drawText(QRect(x, y + cell, cell, labelHeight), Qt::AlignCenter,
-                         QString::fromUtf8(frames[i].holder.data(), static_cast<qsizetype>(frames[i].holder.size())));
+                         QString::fromStdString(fumori::frameName(frames[i].frame)));
     }
     return sheet;
 }
@@ -135,7 +136,7 @@ std::vector<QImage> countdownTicks(const std::vector<StoredFrame>& frames, int s
     const QString speech = QString::fromStdString(preview.lastCaption(fumori::Label::Label3));
     std::vector<QImage> out;
     for (const Tick& tick : timeline) {
-        QImage window = frameOf(frames, tick.holder).convertToFormat(QImage::Format_RGB32);
+        QImage window = frameOf(frames, tick.shown).convertToFormat(QImage::Format_RGB32);
         QPainter painter(&window);
         drawText(painter, fumori::kDateText, dateFont, anchoredLeft(fumori::kDateText, dateFont, date), date);
         drawText(painter, fumori::kTimeText, timeFont, anchoredLeft(fumori::kTimeText, timeFont, time), time);
@@ -144,6 +145,30 @@ std::vector<QImage> countdownTicks(const std::vector<StoredFrame>& frames, int s
         out.push_back(window.scaled(window.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     }
     return out;
+}
+
+void writeDocs(const std::vector<StoredFrame>& frames, const QString& docs)
+{
+    makeDirectory(docs);
+    savePng(contactSheet(frames, 2), docs + QStringLiteral("/frames.png"));
+
+    QTemporaryDir ticks;
+    if (!ticks.isValid())
+        fail(QStringLiteral("no temporary folder"));
+    QStringList arguments{QStringLiteral("-delay"), QStringLiteral("10"), QStringLiteral("-loop"),
+                          QStringLiteral("0")};
+    const std::vector<QImage> images = countdownTicks(frames, 2);
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const QString path = ticks.filePath(QStringLiteral("tick%1.png").arg(i, 3, 10, QLatin1Char('0')));
+        savePng(images[i], path);
+        arguments << path;
+    }
+    // Only what changes from tick to tick is stored, which keeps the file small.
+    arguments << QStringLiteral("-layers") << QStringLiteral("OptimizeFrame")
+              << docs + QStringLiteral("/countdown.gif");
+    // ImageMagick assembles the animation; it chooses the GIF's palette.
+    if (QProcess::execute(QStringLiteral("convert"), arguments) != 0)
+        fail(QStringLiteral("ImageMagick's convert failed to write countdown.gif"));
 }
 
 } // namespace framegen

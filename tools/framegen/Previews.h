@@ -6,23 +6,23 @@
 // frame with its holder's name, and the ticks of one countdown as the
 // window would show them, texts included.
 
+#include "Frames.h"
+
 #include <QImage>
 #include <QString>
 
-#include <string_view>
 #include <vector>
 
 namespace framegen {
-
-struct StoredFrame {
-    std::string_view holder;
-    QImage image; // exactly as stored, 129 x 129
-};
 
 QImage contactSheet(const std::vector<StoredFrame>& frames, int scale);
 
 // One image per 100 ms tick: the summer countdown from the menu through its
 // speech and back into one idle blink cycle, at `scale`.
 std::vector<QImage> countdownTicks(const std::vector<StoredFrame>& frames, int scale);
+
+// Writes the contact sheet as docs/frames.png and the countdown as
+// docs/countdown.gif (ImageMagick assembles the animation).
+void writeDocs(const std::vector<StoredFrame>& frames, const QString& docs);
 
 } // namespace framegen

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
+#include "Banner.h"
+
+#include "BitmapFiles.h"
+#include "FrameTable.h"
+#include "Ground.h"
+#include "Palette.h"
+#include "Picture.h"
+#include "SvgLayers.h"
+
+#include <QSize>
+
+namespace framegen {
+
+namespace {
+constexpr QSize kBannerSize{200, 120};
+// The girl's place on the banner: right of the title, her chest under the OK button.
+constexpr double kBannerScale = 0.92;
+constexpr QPointF kBannerOffset{146.0 - 64.5 * kBannerScale, 3.0};
+} // namespace
+
+void writeBanner(const SvgLayers& drawing, const SvgLayers& decor, const Ground& frameGround,
+                 const QString& assets, std::uint64_t seed)
+{
+    const Ground ground(QColor(frameGround.colour(0.0)), QColor(frameGround.colour(1.0)),
+                        kBannerSize.height(), seed);
+    const QTransform place = QTransform::fromScale(kBannerScale, kBannerScale)
+        * QTransform::fromTranslate(kBannerOffset.x(), kBannerOffset.y());
+    const Picture banner = compose({{&drawing, bannerLayers(), place}, {&decor, bannerDecor(), QTransform()}},
+                                   &ground, kBannerSize);
+    const Palette palette({&banner}, groundRamp(ground), 256, kPinnedFill / 4);
+    writeBmp8(assets + QStringLiteral("/banner.bmp"), kBannerSize.width(), kBannerSize.height(),
+              palette.indices(banner), palette.colours());
+}
+
+} // namespace framegen
