@@ -12,10 +12,33 @@
 
 namespace fumori {
 
+namespace {
+
+constexpr qint64 kFarAhead = 4'102'444'800'000;
+
+bool arm(int fd, qint64 wallMs)
+{
+    itimerspec spec{};
+    spec.it_value.tv_sec = static_cast<time_t>(wallMs / 1000);
+    spec.it_value.tv_nsec = static_cast<long>(wallMs % 1000 * 1'000'000);
+    return timerfd_settime(fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) == 0;
+}
+
+} // namespace
+
 TimerfdClockWatch* TimerfdClockWatch::create(QObject* parent, const QString& zoneDirectory)
 {
     const int fd = timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
-    return fd < 0 ? nullptr : new TimerfdClockWatch(fd, zoneDirectory, parent);
+    if (fd < 0)
+        return nullptr;
+    // A kernel that cannot cancel on a setting would leave the texts
+    // unread for good: such a system polls instead. Armed far ahead (2100)
+    // until the window gives a time.
+    if (!arm(fd, kFarAhead)) {
+        close(fd);
+        return nullptr;
+    }
+    return new TimerfdClockWatch(fd, zoneDirectory, parent);
 }
 
 TimerfdClockWatch::TimerfdClockWatch(int fd, const QString& zoneDirectory, QObject* parent)
@@ -36,11 +59,7 @@ void TimerfdClockWatch::expectChangeAt(qint64 wallMs)
 {
     // Never zero, which would disarm the timer and with it the notice of a
     // clock setting.
-    const qint64 at = std::max<qint64>(wallMs, 1);
-    itimerspec spec{};
-    spec.it_value.tv_sec = static_cast<time_t>(at / 1000);
-    spec.it_value.tv_nsec = static_cast<long>(at % 1000 * 1'000'000);
-    timerfd_settime(m_fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr);
+    arm(m_fd, std::max<qint64>(wallMs, 1));
 }
 
 void TimerfdClockWatch::readable()
