@@ -110,6 +110,23 @@ private slots:
         }
         expectSameAsFresh(readings);
     }
+
+    // The zone changes within a minute: the readings still reuse the old
+    // conversion until told to forget it, as the window is when the zone
+    // file is replaced; then the next one shows the new zone, and the end
+    // of the minute it gives is that zone's.
+    void aForgottenConversionShowsTheNewZone()
+    {
+        qputenv("TZ", "Asia/Tokyo");
+        LocalTime local;
+        const qint64 t = utc(2026, 12, 22, 10, 7) + 12'345;
+        QCOMPARE(local.at(t).msOfDay, (19 * 60 + 7) * 60'000 + 12'345);
+        qputenv("TZ", "Asia/Kolkata");
+        QCOMPARE(local.at(t + 1).msOfDay, (19 * 60 + 7) * 60'000 + 12'346);
+        local.forget();
+        QCOMPARE(local.at(t + 2).msOfDay, (15 * 60 + 37) * 60'000 + 12'347);
+        QCOMPARE(local.minuteEnds(), utc(2026, 12, 22, 10, 8));
+    }
 };
 
 QTEST_MAIN(LocalTimeTest)
