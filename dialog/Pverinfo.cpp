@@ -7,6 +7,7 @@
 #include "ProgramName.h"
 #include "TwipsRect.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
@@ -27,8 +28,27 @@ constexpr Twips kClientHeight = 1785;
 constexpr FontSpec kDialogFont{Face::Gothic, 9.0f, false};
 constexpr FontSpec kNameFont{Face::Gothic, 9.75f, false};
 
+// Pixels square of the clear icon; any size shows nothing.
+constexpr int kNoIconSize = 16;
+
 // The name's plate: red 255, green 224, blue 192.
 constexpr QColor kNamePlate(255, 224, 192);
+
+// The dialog's icon, which is none. A null icon alone shows none on Windows
+// and macOS, but an X11 window manager draws one of its own choosing for a
+// window without an icon, and for a dialog that is hers (openbox takes the
+// icon of the window it is transient for, others the desktop entry's). An
+// icon of clear pixels is the one way to show nothing there; only the dialog
+// carries it, so her window, the program's icon and her taskbar entry keep
+// hers.
+QIcon noIcon()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return QIcon();
+    QPixmap clear(kNoIconSize, kNoIconSize);
+    clear.fill(Qt::transparent);
+    return QIcon(clear);
+}
 
 // How far along one axis a span from first to last must move to lie within
 // low ... high; when it is longer, its start is kept in view.
@@ -48,8 +68,8 @@ Pverinfo::Pverinfo(QWidget* owner, const QRect& ownerArea)
 {
     setObjectName(QStringLiteral("Pverinfo"));
     setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
-    // An explicit empty icon, so the dialog does not borrow its owner's.
-    setWindowIcon(QIcon());
+    // Set even when null: a dialog with none of its own takes its owner's.
+    setWindowIcon(noIcon());
     setModal(true);
     setFixedSize(twipsRect(0, 0, kClientWidth, kClientHeight).size());
     setFont(gothicFont(kDialogFont));

@@ -4,7 +4,8 @@
 # The version dialog opens with its client area centred on hers to the
 # pixel, wherever she has been dragged or moved, and the whole dialog, frame
 # and all, on the screen: first with no window manager, then under openbox,
-# which frames the dialog with a title bar.
+# which frames the dialog with a title bar; and there the frame has a close
+# box, one size and no icon of hers.
 # Usage: dialog_place_e2e.sh FUMORI OUT_DIR
 . "$(dirname "$0")/lib.sh"
 e2e_setup dialog_place "$1" "$2"
@@ -57,12 +58,73 @@ check() {
         [ "$dy" = "$hy" ] || fail "$where: the dialog's centre is $dx,$dy, hers $hx,$hy"
     fi
     echo "ok: $where: her centre $hx,$hy, the dialog's $dx,$dy, frame $left,$right,$top,$bottom"
+    close_with_ok "$where"
+}
+
+# close_with_ok WHERE: Return presses OK, which must close the dialog.
+close_with_ok() {
     xdotool key Return
     for _ in $(seq 30); do
         xdotool search --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' >/dev/null 2>&1 || return 0
         sleep 0.1
     done
-    fail "$where: OK did not close the dialog"
+    fail "$1: OK did not close the dialog"
+}
+
+# clear_icon VALUES: every pixel of every picture in a _NET_WM_ICON (width,
+# height, then ARGB pixels) has an alpha of 0.
+clear_icon() {
+    tr -d ' ' <<<"$1" | tr ',' '\n' | awk '
+        todo == 0 { if (w == "") { w = $1; next } todo = w * $1; w = ""; next }
+        { todo--; if ($1 >= 16777216) bad = 1 }
+        END { exit bad || todo != 0 || w != "" }'
+}
+
+# What the dialog asks of a window manager, and what openbox made of it: a
+# title bar and a close box, no minimise or maximise button, one size, and
+# no icon of hers. Openbox draws the icon of the window a dialog belongs to
+# when the dialog has none, so the dialog's own must be there, and clear.
+# Openbox offers minimising for every dialog whatever its hints say, so its
+# minimise action is not checked. Motif bits: functions ALL 0x1, MOVE 0x4,
+# MINIMIZE 0x8, MAXIMIZE 0x10, CLOSE 0x20; decorations ALL 0x1, TITLE 0x8,
+# MINIMIZE 0x20, MAXIMIZE 0x40.
+frame_checks() {
+    local motif mflags functions decorations actions sizes icon name check failed=
+    open_version_dialog
+    sleep 0.5
+    motif=$(xprop -id "$dialog" _MOTIF_WM_HINTS | sed -n 's/.* = //p' | tr -d ' ')
+    IFS=, read -r mflags functions decorations _ <<<"${motif:-0,0,0}"
+    actions=$(xprop -id "$dialog" _NET_WM_ALLOWED_ACTIONS)
+    sizes=$(xprop -id "$dialog" WM_NORMAL_HINTS)
+    icon=$(xprop -notype -id "$dialog" 32c _NET_WM_ICON | sed -n 's/.* = //p')
+    while IFS='|' read -r name check; do
+        if eval "$check"; then echo "ok: $name"; else echo "FAIL: $name" >&2; failed=1; fi
+    done <<'CHECKS'
+Motif hints give functions and decorations|(( (mflags & 0x3) == 0x3 ))
+it may be moved and closed|(( (functions & 0x24) == 0x24 ))
+it may be neither minimised nor maximised|(( (functions & 0x19) == 0 ))
+it has a title bar|(( (decorations & 0x9) == 0x8 ))
+it has no minimise or maximise button|(( (decorations & 0x60) == 0 ))
+openbox lets it be closed|grep -q _NET_WM_ACTION_CLOSE <<<"$actions"
+openbox lets it be neither resized nor maximised|! grep -qE '_NET_WM_ACTION_(RESIZE|MAXIMIZE)' <<<"$actions"
+its least size is 197 by 119|grep -q 'minimum size: 197 by 119' <<<"$sizes"
+its greatest size is 197 by 119|grep -q 'maximum size: 197 by 119' <<<"$sizes"
+it has an icon of its own|[ -n "$icon" ]
+every pixel of that icon is clear|clear_icon "$icon"
+CHECKS
+    frame_extents "$dialog"
+    geometry "$dialog"
+    import -window root "$work/root.png"
+    region "$work/root.png" $((w + left + right))x$((h + top + bottom))+$((x - left))+$((y - top)) \
+        "$shots/openbox-frame.png"
+    # Where openbox draws a title bar's icon, the bar is as bare as it is
+    # between the icon and the title (its shading runs from top to bottom).
+    region "$shots/openbox-frame.png" 16x16+2+2 "$work/icon.png"
+    region "$shots/openbox-frame.png" 16x16+28+2 "$work/bare.png"
+    [ "$(compare -metric AE "$work/icon.png" "$work/bare.png" null: 2>&1 || true)" = 0 ] ||
+        { echo "FAIL: an icon is drawn in the title bar" >&2; failed=1; }
+    close_with_ok frame
+    [ -z "$failed" ] || fail "the dialog's frame is not what it asks for"
 }
 
 # Her X window may be framed by the window manager (with nothing drawn):
@@ -107,6 +169,7 @@ xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { cat "$work/openb
 e2e_start_fumori
 sleep 0.5
 places openbox
+frame_checks
 frame_extents "$window"
 [ "$left$right$top$bottom" = 0000 ] || fail "openbox drew a frame round her: $left,$right,$top,$bottom"
 kill -0 "$fumori_pid" || fail "fumori died"
