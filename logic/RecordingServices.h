@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Random.h"
+#include "Startup.h"
 #include "WindowServices.h"
 
 #include <cstdint>
@@ -47,7 +48,7 @@ public:
 
     std::vector<Call> calls;
     bool recording = true;  // off: calls are taken and dropped
-    Frame shown = Image4(0); // the start-up picture until another is shown
+    Frame shown = kStartPicture; // until another is shown
     std::int64_t stamp = 0; // given to every call from here on
 
     // What now() reads: reading, or what clock returns when it is set.

@@ -8,6 +8,9 @@
 
 namespace fumori {
 
+// The picture the window shows from load until the first frame change.
+inline constexpr Frame kStartPicture = Image4(0);
+
 // Run once before the window is first shown: seeds the generator, starts idle.
 void Form_Load(MascotState& s, WindowServices& w);
 

@@ -76,7 +76,7 @@ TwipPoint twipPoint(QPointF pixels)
 Form1::Form1(const FrameStore& frames, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       m_frames(frames),
-      m_frame(Image4(0)),
+      m_frame(kStartPicture),
       m_picture(frames.rgbPicture(m_frame)),
       m_client(new ClientArea(m_picture, twipsRect(kFrameWidth, kFrameWidth, kClientSize, kClientSize), this)),
       m_date(textLabel(QStringLiteral("Label1"), kDateText, m_client)),

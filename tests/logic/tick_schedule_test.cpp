@@ -53,7 +53,7 @@ struct StampedServices : RecordingServices {
     std::vector<Seen> seen() const
     {
         std::vector<Seen> out;
-        Frame onScreen = Image4(0);
+        Frame onScreen = kStartPicture;
         for (const Call& c : calls) {
             if (const auto* s = std::get_if<Shown>(&c.what)) {
                 if (s->frame != onScreen)
