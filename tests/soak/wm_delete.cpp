@@ -42,8 +42,13 @@ int main(int argc, char* argv[])
     message.type = atom(c, "WM_PROTOCOLS");
     message.data.data32[0] = atom(c, "WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(c, 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
-    const int failed = xcb_flush(c) <= 0;
+    // Hung up at once, the request can be lost: a busy server may read the
+    // hang-up before the request, and drop what it had not read yet. The
+    // check waits until the server has handled it; a window that closed
+    // meanwhile is no failure, the caller looks again.
+    std::free(xcb_request_check(c, xcb_send_event_checked(c, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
+                                                           reinterpret_cast<const char*>(&message))));
+    const int failed = xcb_connection_has_error(c);
     xcb_disconnect(c);
     return failed;
 }
