@@ -74,13 +74,32 @@ differing_pixels() {
     compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true
 }
 
+# The menu's X window, once it is mapped; empty when it is closed.
+menu_window() {
+    xdotool search --onlyvisible --pid "$fumori_pid" 2>/dev/null | grep -vx "$window" | head -n 1 || true
+}
+
+# await_menu: sets $menu once the menu has mapped, or fails after 5 s;
+# wait_menu WHAT: the same, and the test fails if it never does.
+await_menu() {
+    menu=
+    for _ in $(seq 50); do
+        menu=$(menu_window)
+        [ -n "$menu" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+wait_menu() { await_menu || fail "$1: no menu"; }
+
 # menu_choose X Y KEY...: opens the mascot's menu at X,Y of the window
-# and types KEYs into it.
+# and types KEYs into it. Keys typed before it has mapped would go to her
+# window, and a loaded machine can take a while to open it.
 menu_choose() {
     local x=$1 y=$2
     shift 2
     xdotool mousemove --window "$window" "$x" "$y" click 3
-    sleep 0.4
+    wait_menu "right-click at $x,$y"
     xdotool key --delay 60 "$@"
 }
 

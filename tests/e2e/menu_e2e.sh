@@ -12,20 +12,6 @@ e2e_start_x
 e2e_start_fumori
 sleep 0.5
 
-# The menu's X window, once it is mapped; empty when it is closed.
-menu_window() {
-    xdotool search --onlyvisible --pid "$fumori_pid" 2>/dev/null | grep -vx "$window" | head -n 1 || true
-}
-wait_menu() {
-    menu=
-    for _ in $(seq 30); do
-        menu=$(menu_window)
-        [ -n "$menu" ] && return
-        sleep 0.1
-    done
-    fail "$1: no menu"
-}
-
 xdotool mousemove --window "$window" 60 60 click 3
 wait_menu "right-click"
 # 終了 is the last entry; the menu's bottom edge is a few pixels below it.
