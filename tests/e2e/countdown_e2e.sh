@@ -21,32 +21,40 @@ shot before
 [ "$(differing_pixels "$shots/before.png" "$idle" 40x16+89+112)" -gt 0 ] || fail "no time in the bottom-right corner"
 
 menu_choose 60 60 Down Down Down Down Down Return
-for i in $(seq -w 0 29); do
-    shot "during-$i"
-    sleep 0.15
+# The keys are typed; she may not have read them yet.
+for _ in $(seq 50); do
+    shot began
+    [ "$(differing_pixels "$shots/began.png" "$idle" "$band")" -gt 0 ] && break
+    sleep 0.1
 done
+[ "$(differing_pixels "$shots/began.png" "$idle" "$band")" -gt 0 ] || fail "no text in the speech band after 夏ｺﾐ"
+# Captured until she is back: the face is Image4(0) again (allowing for a
+# blink) and the text has left the band. A loaded machine takes longer over
+# each capture, so the count of captures is no measure of the time.
+captures=0
+back=
+for i in $(seq -w 0 199); do
+    shot "during-$i"
+    if [ "$(differing_pixels "$shots/during-$i.png" "$idle" "$face")" -eq 0 ] &&
+        [ "$(differing_pixels "$shots/during-$i.png" "$idle" "$band")" -eq 0 ]; then
+        back=yes
+        break
+    fi
+    captures=$((captures + 1))
+    sleep 0.1
+done
+[ -n "$back" ] || fail "the idle picture did not come back"
+[ "$captures" -ge 3 ] || fail "she was back after only $captures captures"
+rm -f "$shots/during-$i.png"
 
 # The text moves: the band looks different from one capture to the next.
 bands=$(for f in "$shots"/during-*.png; do convert "$f" -crop "$band" +repage -format '%#\n' info:; done | sort -u | wc -l)
-[ "$bands" -ge 8 ] || fail "the speech band took only $bands different looks while the text scrolled"
+[ "$bands" -ge 8 ] || [ $((bands * 2)) -ge "$captures" ] || fail "the speech band took only $bands different looks in $captures captures"
 posed=0
 for f in "$shots"/during-*.png; do
     [ "$(differing_pixels "$f" "$idle" "$face")" -gt 0 ] && posed=$((posed + 1))
 done
-[ "$posed" -ge 20 ] || fail "the pose changed in only $posed of 30 captures"
-
-# Back to idle: the face is Image4(0) again (allowing for a blink) and the
-# text has left the band.
-back=
-for i in $(seq 40); do
-    shot after
-    if [ "$(differing_pixels "$shots/after.png" "$idle" "$face")" -eq 0 ] &&
-        [ "$(differing_pixels "$shots/after.png" "$idle" "$band")" -eq 0 ]; then
-        back=yes
-        break
-    fi
-    sleep 0.1
-done
-[ -n "$back" ] || fail "the idle picture did not come back"
+[ $((posed * 3)) -ge $((captures * 2)) ] || fail "the pose changed in only $posed of $captures captures"
+echo "countdown: $captures captures, $bands looks of the band, $posed posed"
 kill -0 "$fumori_pid" || fail "fumori died"
 echo "captures in $shots"

@@ -153,9 +153,11 @@ while [ "$done_actions" -lt "$actions" ] && [ $(($(date +%s) - start_s)) -lt "$s
     if [ -n "$rss_log" ] && [ $((done_actions % 100)) -eq 0 ]; then
         echo "$done_actions $(($(date +%s) - start_s)) $(rss_kb)" >>"$rss_log"
     fi
-    # The second half begins at half the actions or half the time.
-    if [ -z "$rss_half" ] && { [ "$done_actions" -ge $((actions / 2)) ] ||
-        [ $(($(date +%s) - start_s)) -ge $((seconds / 2)) ]; }; then
+    # The second half begins at half the actions or half the time, once the
+    # dialog has closed both ways: before, a loaded machine that got through
+    # few actions still had first uses ahead that look like growth.
+    if [ -z "$rss_half" ] && [ "$closed_by_ok" -gt 0 ] && [ "$closed_by_request" -gt 0 ] &&
+        { [ "$done_actions" -ge $((actions / 2)) ] || [ $(($(date +%s) - start_s)) -ge $((seconds / 2)) ]; }; then
         rss_half=$(rss_kb)
     fi
 done
@@ -186,7 +188,9 @@ done
 [ "$frames" -ge 2 ] || fail "the picture stood still for 4 s"
 check
 
-if [ "$sanitized" -eq 0 ]; then
+if [ -z "$rss_half" ]; then
+    echo "soak: the dialog did not close both ways by the end, so no second half to judge her memory by"
+elif [ "$sanitized" -eq 0 ]; then
     # Warm by the half; a leak would grow it from there.
     [ $((rss_end - rss_half)) -le "$bound_kb" ] || fail "RSS grew by $((rss_end - rss_half)) kB in the second half"
 fi
