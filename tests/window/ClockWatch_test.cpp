@@ -18,7 +18,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/timerfd.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -32,6 +36,10 @@ namespace {
 // a second of a clock setting.
 constexpr int kNoticeMs = 500;
 
+// Tries of a check that the watch kept quiet, each spoilt only by someone
+// else setting the clock meanwhile.
+constexpr int kQuietTries = 5;
+
 // Sets the clock to what it reads, a jump of microseconds back that harms
 // nothing; the reason it was refused, if it was.
 std::optional<QByteArray> setClockToItself()
@@ -42,6 +50,34 @@ std::optional<QByteArray> setClockToItself()
         return QByteArray("setting the clock was refused: ") + std::strerror(errno);
     return std::nullopt;
 }
+
+// The clock is the whole system's: another run of these tests, a build
+// under the sanitizers beside this one or a time daemon may set it too, and
+// every watch is then rightly told. A timer of the test's own, armed like
+// the watch's, sees such a setting, so that a check that the watch kept
+// quiet is tried again rather than failed.
+class ClockSettingWitness {
+public:
+    ClockSettingWitness()
+        : m_fd(timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC))
+    {
+        itimerspec farAhead{};
+        farAhead.it_value.tv_sec = 4'102'444'800;
+        timerfd_settime(m_fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &farAhead, nullptr);
+    }
+    ~ClockSettingWitness() { close(m_fd); }
+    ClockSettingWitness(const ClockSettingWitness&) = delete;
+    ClockSettingWitness& operator=(const ClockSettingWitness&) = delete;
+
+    bool clockWasSet() const
+    {
+        std::uint64_t expirations = 0;
+        return read(m_fd, &expirations, sizeof expirations) < 0 && errno == ECANCELED;
+    }
+
+private:
+    int m_fd;
+};
 
 } // namespace
 
@@ -61,21 +97,43 @@ private slots:
 
     void tellsAtTheTimeGiven()
     {
-        QSignalSpy told(m_watch.get(), &ClockWatch::changed);
-        const qint64 at = QDateTime::currentMSecsSinceEpoch() + 200;
-        m_watch->expectChangeAt(at);
-        QVERIFY(told.wait(5000));
-        QCOMPARE(told.size(), 1);
-        QVERIFY(QDateTime::currentMSecsSinceEpoch() >= at);
-        // Told once: the timer is spent until given another time.
-        QVERIFY(!told.wait(300));
+        for (int attempt = 0; attempt < kQuietTries; ++attempt) {
+            const ClockSettingWitness witness;
+            QSignalSpy told(m_watch.get(), &ClockWatch::changed);
+            const qint64 at = QDateTime::currentMSecsSinceEpoch() + 200;
+            m_watch->expectChangeAt(at);
+            const bool came = told.wait(5000);
+            const qint64 toldAt = QDateTime::currentMSecsSinceEpoch();
+            const qsizetype toldTimes = told.size();
+            // Told once: the timer is spent until given another time.
+            const bool quietAfter = !told.wait(300);
+            if (witness.clockWasSet())
+                continue;
+            QVERIFY(came);
+            QCOMPARE(toldTimes, 1);
+            QVERIFY(toldAt >= at);
+            QVERIFY(quietAfter);
+            return;
+        }
+        QSKIP("someone else kept setting the clock");
     }
 
     void tellsTheMomentTheClockIsSet()
     {
         QSignalSpy told(m_watch.get(), &ClockWatch::changed);
-        m_watch->expectChangeAt(QDateTime::currentMSecsSinceEpoch() + 3'600'000);
-        QVERIFY(!told.wait(100));
+        bool quiet = false;
+        for (int attempt = 0; attempt < kQuietTries && !quiet; ++attempt) {
+            const ClockSettingWitness witness;
+            told.clear();
+            m_watch->expectChangeAt(QDateTime::currentMSecsSinceEpoch() + 3'600'000);
+            const bool toldUnbidden = told.wait(100);
+            if (!witness.clockWasSet()) {
+                QVERIFY(!toldUnbidden);
+                quiet = true;
+            }
+        }
+        if (!quiet)
+            QSKIP("someone else kept setting the clock");
         if (const auto refused = setClockToItself())
             QSKIP(refused->constData());
         QVERIFY(told.wait(kNoticeMs));
