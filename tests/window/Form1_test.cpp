@@ -207,8 +207,23 @@ private slots:
         std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
         QCOMPARE(sizes, (QList<QSize>{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128},
                                       {256, 256}}));
-        QCOMPARE(form.windowIcon().pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32),
-                 QImage(QStringLiteral(":/icons/fumori.png")).convertToFormat(QImage::Format_ARGB32));
+        const auto argb = [](const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); };
+        const auto file = [](const QString& path) { return QImage(path).convertToFormat(QImage::Format_ARGB32); };
+        QCOMPARE(argb(form.windowIcon().pixmap(QSize(32, 32))), file(QStringLiteral(":/icons/fumori.png")));
+        // each theme size is its own file, read when asked for
+        for (QSize size : sizes) {
+            if (size.width() == 32)
+                continue;
+            const QString path = QStringLiteral(":/icons/hicolor/%1x%1/apps/fumori.png").arg(size.width());
+            QCOMPARE(argb(form.windowIcon().pixmap(size)), argb(QPixmap(path)));
+        }
+        // between sizes, the next larger one scaled down; past them, the largest
+        QCOMPARE(form.windowIcon().actualSize(QSize(40, 40)), QSize(40, 40));
+        QCOMPARE(argb(form.windowIcon().pixmap(QSize(40, 40))),
+                 argb(QPixmap(QStringLiteral(":/icons/hicolor/48x48/apps/fumori.png"))
+                          .scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        QCOMPARE(form.windowIcon().actualSize(QSize(512, 512)), QSize(256, 256));
+        QVERIFY(!form.windowIcon().pixmap(QSize(16, 16), QIcon::Disabled).isNull());
 
         QCOMPARE(form.currentFrame(), Image4(0));
         for (const char* name : {"Label1", "Label2", "Label3"})
