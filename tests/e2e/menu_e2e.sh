@@ -26,7 +26,13 @@ for _ in $(seq 30); do [ -z "$(menu_window)" ] && break; sleep 0.1; done
 [ -z "$(menu_window)" ] || fail "Escape did not close the menu"
 
 open_version_dialog
-sleep 0.3
+# Only a focused dialog gets the press through XTEST, which is what leaves
+# the key held; before, xdotool sends both as events of its own making.
+for _ in $(seq 50); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ] && break
+    sleep 0.1
+done
+[ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ] || fail "the version dialog did not take the focus"
 # The press reaches the focused dialog through XTEST and closes it; the
 # release then goes to a window that is gone, and xdotool gives up.
 xdotool key --window "$dialog" Return 2>/dev/null || true
