@@ -22,7 +22,8 @@ public:
     virtual bool tellsOfChanges() const = 0;
 
     // The texts just read change next at wallMs (milliseconds since 1970
-    // UTC): the turn of their local minute. Replaces the time given before.
+    // UTC): the turn of their local minute, so never more than a minute
+    // after the reading. Replaces the time given before.
     virtual void expectChangeAt(qint64 wallMs) = 0;
 
 signals:

@@ -9,12 +9,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <ctime>
 
 namespace fumori {
 
 namespace {
 
 constexpr qint64 kFarAhead = 4'102'444'800'000;
+// No turn of a local minute lies further ahead of a reading than this.
+constexpr qint64 kMinuteMs = 60'000;
 
 bool arm(int fd, qint64 wallMs)
 {
@@ -60,6 +63,16 @@ void TimerfdClockWatch::expectChangeAt(qint64 wallMs)
     // Never zero, which would disarm the timer and with it the notice of a
     // clock setting.
     arm(m_fd, std::max<qint64>(wallMs, 1));
+    // Arming forgets a setting made since the texts were read. Set forward
+    // past the minute's turn, the armed time has passed and the timer fires
+    // at once; set back out of the minute they show, the turn now lies more
+    // than a minute ahead, and waiting for it would leave the old minute up
+    // for as long as the clock went back.
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const qint64 nowMs = static_cast<qint64>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+    if (wallMs - nowMs > kMinuteMs)
+        QMetaObject::invokeMethod(this, &ClockWatch::changed, Qt::QueuedConnection);
 }
 
 void TimerfdClockWatch::readable()

@@ -40,6 +40,10 @@ constexpr int kNoticeMs = 500;
 // else setting the clock meanwhile.
 constexpr int kQuietTries = 5;
 
+// The furthest a local minute's turn lies ahead of the reading it follows:
+// what the window may give the watch without its being told at once.
+constexpr qint64 kLastTurnAheadMs = 59'000;
+
 // Sets the clock to what it reads, a jump of microseconds back that harms
 // nothing; the reason it was refused, if it was.
 std::optional<QByteArray> setClockToItself()
@@ -125,7 +129,7 @@ private slots:
         for (int attempt = 0; attempt < kQuietTries && !quiet; ++attempt) {
             const ClockSettingWitness witness;
             told.clear();
-            m_watch->expectChangeAt(QDateTime::currentMSecsSinceEpoch() + 3'600'000);
+            m_watch->expectChangeAt(QDateTime::currentMSecsSinceEpoch() + kLastTurnAheadMs);
             const bool toldUnbidden = told.wait(100);
             if (!witness.clockWasSet()) {
                 QVERIFY(!toldUnbidden);
@@ -138,8 +142,18 @@ private slots:
             QSKIP(refused->constData());
         QVERIFY(told.wait(kNoticeMs));
         // Given its time again, it tells of the next setting too.
-        m_watch->expectChangeAt(QDateTime::currentMSecsSinceEpoch() + 3'600'000);
+        m_watch->expectChangeAt(QDateTime::currentMSecsSinceEpoch() + kLastTurnAheadMs);
         QVERIFY(!setClockToItself());
+        QVERIFY(told.wait(kNoticeMs));
+    }
+
+    // The clock set back between the reading and the arming: the turn given
+    // then lies more than a minute ahead of the clock. Arming forgets the
+    // setting, so only this tells that the texts are stale.
+    void tellsAtOnceOfATurnTooFarAhead()
+    {
+        QSignalSpy told(m_watch.get(), &ClockWatch::changed);
+        m_watch->expectChangeAt(QDateTime::currentMSecsSinceEpoch() + 3'600'000);
         QVERIFY(told.wait(kNoticeMs));
     }
 
