@@ -53,7 +53,10 @@ void tickFrom(benchmark::State& st, MascotState from)
 
 void BM_Timer1_IdleQuiet(benchmark::State& st) { tickFrom(st, phase(Mode::idle, 5, 0)); }
 void BM_Timer1_IdleBlink(benchmark::State& st) { tickFrom(st, phase(Mode::idle, kBlinkHalfClose, 0)); }
-void BM_Timer1_AnswerSearching(benchmark::State& st) { tickFrom(st, phase(Mode::answer, 10, kSpeechStart, 90)); }
+void BM_Timer1_AnswerSearching(benchmark::State& st)
+{
+    tickFrom(st, phase(Mode::answer, 10, kSpeechStart, 90));
+}
 void BM_Timer1_AnswerSpeaking(benchmark::State& st) { tickFrom(st, phase(Mode::answer, kSpeaking)); }
 void BM_Timer1_CountdownOpening(benchmark::State& st) { tickFrom(st, phase(Mode::countdown, 1)); }
 void BM_Timer1_CountdownSpeaking(benchmark::State& st)

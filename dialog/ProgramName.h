@@ -9,9 +9,6 @@ namespace fumori {
 
 // Her name, with a full-width space: the version dialog shows it, and
 // taskbars and window lists show it as her window's title.
-inline QString programName()
-{
-    return QStringLiteral("ふもりちゃん　'99");
-}
+inline QString programName() { return QStringLiteral("ふもりちゃん　'99"); }
 
 } // namespace fumori

@@ -60,8 +60,9 @@ int shiftInto(int first, int last, int low, int high)
 } // namespace
 
 Pverinfo::Pverinfo(QWidget* owner, const QRect& ownerArea)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(owner,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                  | Qt::MSWindowsFixedSizeDialogHint),
       m_banner(QStringLiteral(":/banner.bmp")),
       m_name(new QLabel(programName(), this)),
       m_ok(new QPushButton(QStringLiteral("OK"), this))
@@ -124,10 +125,7 @@ void Pverinfo::moveEvent(QMoveEvent* event)
         place();
 }
 
-void Pverinfo::Command1_Click()
-{
-    close();
-}
+void Pverinfo::Command1_Click() { close(); }
 
 void Pverinfo::paintEvent(QPaintEvent*)
 {

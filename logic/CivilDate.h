@@ -34,7 +34,8 @@ struct ClockReading {
 // day counts never depend on the hour or on daylight saving.
 constexpr std::chrono::sys_days calendarDay(CivilDate d)
 {
-    return std::chrono::year_month_day{std::chrono::year{d.year}, std::chrono::month{static_cast<unsigned>(d.month)},
+    return std::chrono::year_month_day{std::chrono::year{d.year},
+                                       std::chrono::month{static_cast<unsigned>(d.month)},
                                        std::chrono::day{static_cast<unsigned>(d.day)}};
 }
 

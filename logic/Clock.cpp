@@ -48,9 +48,12 @@ std::string clockText(std::string_view formattedTime)
 {
     // The time text is ASCII, so bytes are characters here.
     switch (formattedTime.size()) {
-    case kShortTime: return std::string(formattedTime.substr(0, kShortClock));
-    case kLongTime: return std::string(formattedTime.substr(0, kLongClock));
-    default: return {};
+    case kShortTime:
+        return std::string(formattedTime.substr(0, kShortClock));
+    case kLongTime:
+        return std::string(formattedTime.substr(0, kLongClock));
+    default:
+        return {};
     }
 }
 

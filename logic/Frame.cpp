@@ -10,10 +10,14 @@ namespace {
 const char* holderName(Holder h)
 {
     switch (h) {
-    case Holder::Image2: return "Image2";
-    case Holder::Image3: return "Image3";
-    case Holder::Image4: return "Image4";
-    case Holder::Image5: return "Image5";
+    case Holder::Image2:
+        return "Image2";
+    case Holder::Image3:
+        return "Image3";
+    case Holder::Image4:
+        return "Image4";
+    case Holder::Image5:
+        return "Image5";
     }
     return "?";
 }

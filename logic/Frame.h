@@ -14,7 +14,8 @@ namespace fumori {
 enum class Holder : std::uint8_t { Image2, Image3, Image4, Image5 };
 
 // Every holder, in the order the store lists their pictures.
-inline constexpr std::array<Holder, 4> kHolders{Holder::Image2, Holder::Image3, Holder::Image4, Holder::Image5};
+inline constexpr std::array<Holder, 4> kHolders{Holder::Image2, Holder::Image3, Holder::Image4,
+                                                Holder::Image5};
 
 struct Frame {
     Holder holder;
@@ -27,10 +28,14 @@ struct Frame {
 constexpr int holderSize(Holder h)
 {
     switch (h) {
-    case Holder::Image2: return 6;
-    case Holder::Image3: return 5;
-    case Holder::Image4: return 3;
-    case Holder::Image5: return 1;
+    case Holder::Image2:
+        return 6;
+    case Holder::Image3:
+        return 5;
+    case Holder::Image4:
+        return 3;
+    case Holder::Image5:
+        return 1;
     }
     return 0;
 }

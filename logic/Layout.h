@@ -58,7 +58,8 @@ struct TextLayout {
 inline constexpr FontSpec kFormFont{Face::Gothic, 9.0f, false};
 
 // Label1, the date, top left: white.
-inline constexpr TextLayout kDateText{{0, 0, 150, 240}, Anchor::Left, {255, 255, 255}, {Face::Gothic, 12.0f, true}};
+inline constexpr TextLayout kDateText{
+    {0, 0, 150, 240}, Anchor::Left, {255, 255, 255}, {Face::Gothic, 12.0f, true}};
 // Label2, the time, bottom right: red 128, green 128, blue 255.
 inline constexpr TextLayout kTimeText{
     {1800, 1680, 150, 240}, Anchor::Right, {128, 128, 255}, {Face::Gothic, 12.0f, true}};
@@ -85,9 +86,11 @@ constexpr int rightInsetPixels(const TextLayout& t)
 // aliases the MS names, so fontconfig alone would hand back a Latin face
 // without kana.
 inline constexpr std::array<std::string_view, 7> kGothicFaces{
-    "ＭＳ ゴシック", "MS Gothic", "IPAGothic", "IPAゴシック", "Noto Sans Mono CJK JP", "VL Gothic", "TakaoGothic"};
+    "ＭＳ ゴシック",         "MS Gothic", "IPAGothic",  "IPAゴシック",
+    "Noto Sans Mono CJK JP", "VL Gothic", "TakaoGothic"};
 inline constexpr std::array<std::string_view, 7> kProportionalGothicFaces{
-    "ＭＳ Ｐゴシック", "MS PGothic", "IPAPGothic", "IPA Pゴシック", "Noto Sans CJK JP", "VL PGothic", "TakaoPGothic"};
+    "ＭＳ Ｐゴシック",  "MS PGothic", "IPAPGothic",  "IPA Pゴシック",
+    "Noto Sans CJK JP", "VL PGothic", "TakaoPGothic"};
 
 constexpr const std::array<std::string_view, 7>& faceFamilies(Face f)
 {

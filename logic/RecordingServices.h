@@ -47,9 +47,9 @@ public:
     explicit RecordingServices(std::uint32_t seed = 19990813u) : m_dice(seed) {}
 
     std::vector<Call> calls;
-    bool recording = true;  // off: calls are taken and dropped
+    bool recording = true;       // off: calls are taken and dropped
     Frame shown = kStartPicture; // until another is shown
-    std::int64_t stamp = 0; // given to every call from here on
+    std::int64_t stamp = 0;      // given to every call from here on
 
     // What now() reads: reading, or what clock returns when it is set.
     ClockReading reading{{1999, 8, 1}, {12, 0, 0}};

@@ -142,9 +142,15 @@ void countdownTick(MascotState& s, WindowServices& w)
 void Timer1_Timer(MascotState& s, WindowServices& w)
 {
     switch (s.mode) {
-    case Mode::idle: idleTick(s, w); return;
-    case Mode::answer: answerTick(s, w); return;
-    case Mode::countdown: countdownTick(s, w); return;
+    case Mode::idle:
+        idleTick(s, w);
+        return;
+    case Mode::answer:
+        answerTick(s, w);
+        return;
+    case Mode::countdown:
+        countdownTick(s, w);
+        return;
     }
     assert(false && "unknown mode");
 }

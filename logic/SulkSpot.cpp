@@ -5,9 +5,6 @@
 
 namespace fumori {
 
-void Image6_Click(MascotState&, WindowServices& w)
-{
-    w.showFrame(kSulkyFace);
-}
+void Image6_Click(MascotState&, WindowServices& w) { w.showFrame(kSulkyFace); }
 
 } // namespace fumori

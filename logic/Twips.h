@@ -31,10 +31,7 @@ constexpr float toTwips(float pixels) { return pixels * static_cast<float>(kTwip
 
 // Font sizes go through the same conversion, so text keeps its size in pixels
 // whatever the screen's logical DPI: 12 pt is 240 twips, 16 px.
-constexpr int pointsToPixels(float points)
-{
-    return toPixels(points * static_cast<float>(kTwipsPerPoint));
-}
+constexpr int pointsToPixels(float points) { return toPixels(points * static_cast<float>(kTwipsPerPoint)); }
 
 static_assert(pointsToPixels(9.0f) == 12 && pointsToPixels(9.75f) == 13);
 static_assert(toPixels(-5800) == -387 && toPixels(7) == 0 && toPixels(8) == 1);

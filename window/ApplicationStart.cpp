@@ -37,7 +37,8 @@ std::string named(const char* name, const QByteArray& value)
 // Qt reads its scale once, as the application starts; the platform's own
 // DPI and the per-screen factors are left out so that the global factor
 // alone decides.
-std::unique_ptr<QApplication> rebuiltAtScale(std::unique_ptr<QApplication> app, int& argc, char** argv, int scale)
+std::unique_ptr<QApplication> rebuiltAtScale(std::unique_ptr<QApplication> app, int& argc, char** argv,
+                                             int scale)
 {
     app.reset();
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
@@ -107,8 +108,8 @@ std::string screenFailure()
     const std::string where = display.isEmpty() ? "the screen " + screen->name().toStdString()
                                                 : "the X screen on DISPLAY=\"" + display.toStdString() + "\"";
     return "fumori: " + where + " has " + std::to_string(screen->depth())
-           + "-bit colour, on which she cannot be drawn; she needs at least " + std::to_string(kLeastDepth)
-           + "-bit colour (run the X server at depth 24)";
+        + "-bit colour, on which she cannot be drawn; she needs at least " + std::to_string(kLeastDepth)
+        + "-bit colour (run the X server at depth 24)";
 }
 
 } // namespace fumori

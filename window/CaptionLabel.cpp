@@ -9,8 +9,8 @@
 
 namespace fumori {
 
-CaptionLabel::CaptionLabel(const QString& name, const QRect& design, Anchor anchor,
-                           const QColor& colour, const QFont& font, QWidget* parent, int inset)
+CaptionLabel::CaptionLabel(const QString& name, const QRect& design, Anchor anchor, const QColor& colour,
+                           const QFont& font, QWidget* parent, int inset)
     : QLabel(parent),
       m_anchor(anchor),
       m_anchorX(anchor == Anchor::Left ? design.left() : design.left() + design.width())
@@ -97,14 +97,8 @@ void CaptionLabel::paintEvent(QPaintEvent*)
     painter.drawStaticText(QPointF(left, area.top()), m_shaped);
 }
 
-void CaptionLabel::mousePressEvent(QMouseEvent* event)
-{
-    event->accept();
-}
+void CaptionLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
-void CaptionLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-}
+void CaptionLabel::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
 } // namespace fumori

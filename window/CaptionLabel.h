@@ -52,7 +52,7 @@ private:
     void prepareText();
 
     Anchor m_anchor;
-    int m_anchorX; // left edge, or one past the right edge, in pixels
+    int m_anchorX;        // left edge, or one past the right edge, in pixels
     QStaticText m_shaped; // text() laid out in font()
 };
 

@@ -10,7 +10,8 @@
 namespace fumori {
 
 ClientArea::ClientArea(const QImage& picture, const QRect& geometry, QWidget* window)
-    : QWidget(window), m_picture(picture)
+    : QWidget(window),
+      m_picture(picture)
 {
     setObjectName(QStringLiteral("ClientArea"));
     setGeometry(geometry);

@@ -3,8 +3,8 @@
 
 #include "Form1.h"
 
-#include "AppIcon.h"
 #include "Announcements.h"
+#include "AppIcon.h"
 #include "CaptionLabel.h"
 #include "ClientArea.h"
 #include "Clock.h"
@@ -42,8 +42,8 @@ namespace {
 // A text of the layout table over the picture.
 CaptionLabel* textLabel(const QString& name, const TextLayout& text, QWidget* client)
 {
-    return new CaptionLabel(name, twipsRect(text.design), text.anchor, qColor(text.colour), gothicFont(text.font),
-                            client, rightInsetPixels(text));
+    return new CaptionLabel(name, twipsRect(text.design), text.anchor, qColor(text.colour),
+                            gothicFont(text.font), client, rightInsetPixels(text));
 }
 
 struct MenuEntry {
@@ -78,7 +78,8 @@ Form1::Form1(const FrameStore& frames, QWidget* parent)
       m_frames(frames),
       m_frame(kStartPicture),
       m_picture(frames.rgbPicture(m_frame)),
-      m_client(new ClientArea(m_picture, twipsRect(kFrameWidth, kFrameWidth, kClientSize, kClientSize), this)),
+      m_client(
+          new ClientArea(m_picture, twipsRect(kFrameWidth, kFrameWidth, kClientSize, kClientSize), this)),
       m_date(textLabel(QStringLiteral("Label1"), kDateText, m_client)),
       m_time(textLabel(QStringLiteral("Label2"), kTimeText, m_client)),
       m_speech(textLabel(QStringLiteral("Label3"), kSpeechText, m_client)),
@@ -107,8 +108,8 @@ Form1::Form1(const FrameStore& frames, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(twipsRect(0, 0, kWindowSize, kWindowSize).size());
     const QScreen* screen = QGuiApplication::primaryScreen();
-    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry())
-             .topLeft());
+    move(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()).topLeft());
 
     connect(m_sulkSpot, &Hotspot::clicked, this, &Form1::Image6_Click);
     m_sulkSpot->setAccessibleName(QStringLiteral("ふくれっ面"));
@@ -136,23 +137,17 @@ void Form1::buildMenu()
     m_menu->setAccessibleName(m_menu->title());
     m_menu->setFont(font());
     for (const MenuEntry& entry : kMenu) {
-        QAction* action = entry.caption ? m_menu->addAction(QString::fromUtf8(entry.caption))
-                                        : m_menu->addSeparator();
+        QAction* action =
+            entry.caption ? m_menu->addAction(QString::fromUtf8(entry.caption)) : m_menu->addSeparator();
         action->setObjectName(QString::fromUtf8(entry.name));
         if (entry.handler)
             connect(action, &QAction::triggered, this, entry.handler);
     }
 }
 
-void Form1::startTimers()
-{
-    m_timers->start();
-}
+void Form1::startTimers() { m_timers->start(); }
 
-QWidget* Form1::clientArea() const
-{
-    return m_client;
-}
+QWidget* Form1::clientArea() const { return m_client; }
 
 void Form1::showPicture(Frame f)
 {
@@ -256,11 +251,26 @@ void Form1::Image6_Click()
     betweenTicks([this] { fumori::Image6_Click(m_state, m_services); });
 }
 
-void Form1::gscan_Click() { betweenTicks([this] { fumori::gscan_Click(m_state, m_services); }); }
-void Form1::gJAF_Click() { betweenTicks([this] { fumori::gJAF_Click(m_state, m_services); }); }
-void Form1::gCHR_Click() { betweenTicks([this] { fumori::gCHR_Click(m_state, m_services); }); }
-void Form1::gWF_Click() { betweenTicks([this] { fumori::gWF_Click(m_state, m_services); }); }
-void Form1::gcomi_Click() { betweenTicks([this] { fumori::gcomi_Click(m_state, m_services); }); }
+void Form1::gscan_Click()
+{
+    betweenTicks([this] { fumori::gscan_Click(m_state, m_services); });
+}
+void Form1::gJAF_Click()
+{
+    betweenTicks([this] { fumori::gJAF_Click(m_state, m_services); });
+}
+void Form1::gCHR_Click()
+{
+    betweenTicks([this] { fumori::gCHR_Click(m_state, m_services); });
+}
+void Form1::gWF_Click()
+{
+    betweenTicks([this] { fumori::gWF_Click(m_state, m_services); });
+}
+void Form1::gcomi_Click()
+{
+    betweenTicks([this] { fumori::gcomi_Click(m_state, m_services); });
+}
 
 void Form1::ginfo_Click()
 {

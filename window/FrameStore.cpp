@@ -27,8 +27,10 @@ FrameStore FrameStore::load(const QString& folder)
         if (image.size() != expected)
             throw FrameStoreError(QStringLiteral("the picture of %1 in %2 is %3 x %4 pixels, not %5 x %6")
                                       .arg(QString::fromStdString(frameName(f)), path)
-                                      .arg(image.width()).arg(image.height())
-                                      .arg(expected.width()).arg(expected.height())
+                                      .arg(image.width())
+                                      .arg(image.height())
+                                      .arg(expected.width())
+                                      .arg(expected.height())
                                       .toStdString());
         if (image.format() != QImage::Format_Indexed8)
             throw FrameStoreError(QStringLiteral("the picture of %1 in %2 has no palette of 8 bits a pixel")
@@ -50,10 +52,7 @@ const QImage& FrameStore::picture(Frame f) const
     return m_pictures.at(static_cast<std::size_t>(frameSlot(f)));
 }
 
-QImage FrameStore::rgbPicture(Frame f) const
-{
-    return picture(f).convertToFormat(QImage::Format_RGB32);
-}
+QImage FrameStore::rgbPicture(Frame f) const { return picture(f).convertToFormat(QImage::Format_RGB32); }
 
 QRect FrameStore::turn(QImage& shown, Frame from, Frame to) const
 {

@@ -13,10 +13,7 @@ Hotspot::Hotspot(const QString& name, const QRect& area, QWidget* parent) : QWid
     setGeometry(area);
 }
 
-void Hotspot::click()
-{
-    emit clicked();
-}
+void Hotspot::click() { emit clicked(); }
 
 void Hotspot::mousePressEvent(QMouseEvent* event)
 {

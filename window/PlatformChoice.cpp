@@ -15,7 +15,8 @@ bool isWaylandSession(const SessionEnvironment& env)
 // NAME="value", or that it is unset.
 std::string setting(std::string_view name, std::string_view value)
 {
-    return value.empty() ? std::string(name) + " unset" : std::string(name) + "=\"" + std::string(value) + "\"";
+    return value.empty() ? std::string(name) + " unset"
+                         : std::string(name) + "=\"" + std::string(value) + "\"";
 }
 
 } // namespace
@@ -44,15 +45,15 @@ std::string platformFailure(const SessionEnvironment& env)
     const std::string prefix = "fumori: cannot open a window: ";
     if (platform.empty() || platform == "xcb")
         return prefix + "no X server answers with " + setting("DISPLAY", env.display)
-               + "; start her inside a desktop session, or set DISPLAY to a running X server";
+            + "; start her inside a desktop session, or set DISPLAY to a running X server";
     if (platform.starts_with("wayland") && platform.find_first_of(";:") == std::string_view::npos) {
         // A client with WAYLAND_DISPLAY unset looks for wayland-0.
         const std::string socket = env.waylandDisplay.empty() ? "wayland-0" : env.waylandDisplay;
         return prefix + "no Wayland compositor answers with " + setting("WAYLAND_DISPLAY", socket)
-               + "; start her inside a Wayland session, or set QT_QPA_PLATFORM=xcb for an X server";
+            + "; start her inside a Wayland session, or set QT_QPA_PLATFORM=xcb for an X server";
     }
     return prefix + "the windowing platform " + setting("QT_QPA_PLATFORM", platform)
-           + " could not start; unset QT_QPA_PLATFORM, or set it to xcb or wayland";
+        + " could not start; unset QT_QPA_PLATFORM, or set it to xcb or wayland";
 }
 
 } // namespace fumori

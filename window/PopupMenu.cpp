@@ -49,7 +49,7 @@ bool PopupMenu::isRepeat(const QKeyEvent* event) const
 {
     // Events made up by a program (xdotool, tests) may carry no time at all.
     return event->isAutoRepeat()
-           || (m_releasedAt != 0 && event->key() == m_releasedKey && event->timestamp() == m_releasedAt);
+        || (m_releasedAt != 0 && event->key() == m_releasedKey && event->timestamp() == m_releasedAt);
 }
 
 void PopupMenu::keyReleaseEvent(QKeyEvent* event)

@@ -12,14 +12,12 @@ namespace fumori {
 
 QtWindowServices::QtWindowServices(std::function<void(Frame)> showPicture,
                                    std::array<CaptionLabel*, 3> labels)
-    : m_showPicture(std::move(showPicture)), m_labels(labels)
+    : m_showPicture(std::move(showPicture)),
+      m_labels(labels)
 {
 }
 
-void QtWindowServices::showFrame(Frame f)
-{
-    m_showPicture(f);
-}
+void QtWindowServices::showFrame(Frame f) { m_showPicture(f); }
 
 void QtWindowServices::moveSpeechLeft(Twips left)
 {
@@ -45,23 +43,23 @@ void QtWindowServices::randomize()
     // Both clocks whole, each bit mixed into the generator's state: folding
     // them into one word by xor lost the difference between two seedings in
     // a row about one time in six, as both clocks step by the same amount.
-    const auto steady = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    const auto system = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    const auto steady =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto system =
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     std::seed_seq seed{static_cast<std::uint32_t>(steady), static_cast<std::uint32_t>(steady >> 32),
                        static_cast<std::uint32_t>(system), static_cast<std::uint32_t>(system >> 32)};
     m_generator.seed(seed);
 }
 
-float QtWindowServices::randomNext()
-{
-    return unitFloatFromBits(static_cast<std::uint32_t>(m_generator()));
-}
+float QtWindowServices::randomNext() { return unitFloatFromBits(static_cast<std::uint32_t>(m_generator())); }
 
 ClockReading QtWindowServices::now()
 {
     const LocalTime::Reading reading = m_localTime.at(m_wallClock());
     const QTime t = QTime::fromMSecsSinceStartOfDay(reading.msOfDay);
-    return {{reading.date.year(), reading.date.month(), reading.date.day()}, {t.hour(), t.minute(), t.second()}};
+    return {{reading.date.year(), reading.date.month(), reading.date.day()},
+            {t.hour(), t.minute(), t.second()}};
 }
 
 CaptionLabel& QtWindowServices::label(Label which) const

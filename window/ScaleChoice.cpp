@@ -49,7 +49,8 @@ BoundedSetting boundScreenScaleFactors(std::string_view list)
         const std::string_view entry = list.substr(0, end);
         if (!entry.empty()) {
             const std::size_t equals = entry.find('=');
-            const std::string_view factor = equals == std::string_view::npos ? entry : entry.substr(equals + 1);
+            const std::string_view factor =
+                equals == std::string_view::npos ? entry : entry.substr(equals + 1);
             const BoundedSetting one = boundScaleFactor(factor);
             if (equals != std::string_view::npos)
                 bounded.value.append(entry.substr(0, equals + 1));

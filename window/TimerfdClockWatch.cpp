@@ -45,7 +45,9 @@ TimerfdClockWatch* TimerfdClockWatch::create(QObject* parent, const QString& zon
 }
 
 TimerfdClockWatch::TimerfdClockWatch(int fd, const QString& zoneDirectory, QObject* parent)
-    : ClockWatch(parent), m_fd(fd), m_notifier(fd, QSocketNotifier::Read)
+    : ClockWatch(parent),
+      m_fd(fd),
+      m_notifier(fd, QSocketNotifier::Read)
 {
     connect(&m_notifier, &QSocketNotifier::activated, this, &TimerfdClockWatch::readable);
     m_zone.addPath(zoneDirectory);

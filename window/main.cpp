@@ -6,9 +6,9 @@
 #include "Form1.h"
 #include "FrameStore.h"
 #include "GothicFont.h"
+#include "Layout.h"
 #include "MessageGate.h"
 #include "PlatformChoice.h"
-#include "Layout.h"
 
 #include <QApplication>
 
@@ -27,7 +27,7 @@ bool hasDisplay()
     return true;
 #else
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-           || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+        || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 #endif
 }
 

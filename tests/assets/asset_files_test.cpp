@@ -47,7 +47,10 @@ struct Bitmap {
     std::vector<std::uint8_t> pixels;
     std::size_t bytesOnDisk;
 
-    std::uint32_t rgbAt(int x, int y) const { return palette.at(pixels.at(static_cast<std::size_t>(y * width + x))); }
+    std::uint32_t rgbAt(int x, int y) const
+    {
+        return palette.at(pixels.at(static_cast<std::size_t>(y * width + x)));
+    }
 };
 
 Bitmap readBitmap(const std::string& path)
@@ -88,10 +91,21 @@ struct Frame {
     const char* file;
 };
 constexpr std::array<Frame, 15> kFrames{{
-    {"Image4(0)", "Image4_0"}, {"Image4(1)", "Image4_1"}, {"Image4(2)", "Image4_2"}, {"Image5", "Image5"},
-    {"Image2(0)", "Image2_0"}, {"Image2(1)", "Image2_1"}, {"Image2(2)", "Image2_2"}, {"Image2(3)", "Image2_3"},
-    {"Image2(4)", "Image2_4"}, {"Image2(5)", "Image2_5"}, {"Image3(0)", "Image3_0"}, {"Image3(1)", "Image3_1"},
-    {"Image3(2)", "Image3_2"}, {"Image3(3)", "Image3_3"}, {"Image3(4)", "Image3_4"},
+    {"Image4(0)", "Image4_0"},
+    {"Image4(1)", "Image4_1"},
+    {"Image4(2)", "Image4_2"},
+    {"Image5", "Image5"},
+    {"Image2(0)", "Image2_0"},
+    {"Image2(1)", "Image2_1"},
+    {"Image2(2)", "Image2_2"},
+    {"Image2(3)", "Image2_3"},
+    {"Image2(4)", "Image2_4"},
+    {"Image2(5)", "Image2_5"},
+    {"Image3(0)", "Image3_0"},
+    {"Image3(1)", "Image3_1"},
+    {"Image3(2)", "Image3_2"},
+    {"Image3(3)", "Image3_3"},
+    {"Image3(4)", "Image3_4"},
 }};
 
 std::string framePath(const char* file) { return kAssets + "/frames/" + file + ".bmp"; }
@@ -117,8 +131,9 @@ void expectStoredBitmap(const std::string& path, int width, int height)
 
 int luma(std::uint32_t rgb)
 {
-    return (299 * static_cast<int>(rgb >> 16 & 0xff) + 587 * static_cast<int>(rgb >> 8 & 0xff) +
-            114 * static_cast<int>(rgb & 0xff)) / 1000;
+    return (299 * static_cast<int>(rgb >> 16 & 0xff) + 587 * static_cast<int>(rgb >> 8 & 0xff)
+            + 114 * static_cast<int>(rgb & 0xff))
+        / 1000;
 }
 
 struct Box {
@@ -200,9 +215,9 @@ TEST(StoredPictures, TheIconIsOne32PixelImageIn16Colours)
 {
     const std::vector<std::uint8_t> ico = readFile(kAssets + "/icons/fumori.ico");
     ASSERT_GE(ico.size(), 22u + 40u);
-    EXPECT_EQ(le(ico, 0, 2), 0u);  // reserved
-    EXPECT_EQ(le(ico, 2, 2), 1u);  // an icon, not a cursor
-    EXPECT_EQ(le(ico, 4, 2), 1u);  // one image
+    EXPECT_EQ(le(ico, 0, 2), 0u); // reserved
+    EXPECT_EQ(le(ico, 2, 2), 1u); // an icon, not a cursor
+    EXPECT_EQ(le(ico, 4, 2), 1u); // one image
     EXPECT_EQ(ico[6], 32);
     EXPECT_EQ(ico[7], 32);
     EXPECT_EQ(ico[8], 16);         // colours
@@ -229,7 +244,8 @@ TEST(StoredPictures, TheIconIsOne32PixelImageIn16Colours)
 TEST(StoredPictures, EachThemeSizeHasItsIcon)
 {
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        const QString path = QString::fromStdString(kAssets) + QStringLiteral("/icons/hicolor/%1x%1/apps/fumori.png").arg(size);
+        const QString path = QString::fromStdString(kAssets)
+            + QStringLiteral("/icons/hicolor/%1x%1/apps/fumori.png").arg(size);
         const QImage image(path);
         EXPECT_EQ(image.size(), QSize(size, size)) << path.toStdString();
         EXPECT_TRUE(image.hasAlphaChannel()) << path.toStdString();
@@ -241,14 +257,16 @@ TEST(StoredPictures, TheSmallestThemeIconsAreDrawnForTheirPixels)
     // Shrunk from a large drawing, her edge would be a ring of half-clear
     // pixels; drawn for its size, each pixel is hers or the desktop's.
     for (int size : {16, 22, 24}) {
-        const QString path = QString::fromStdString(kAssets) + QStringLiteral("/icons/hicolor/%1x%1/apps/fumori.png").arg(size);
+        const QString path = QString::fromStdString(kAssets)
+            + QStringLiteral("/icons/hicolor/%1x%1/apps/fumori.png").arg(size);
         const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(image.size(), QSize(size, size)) << path.toStdString();
         int clear = 0;
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x) {
                 const int alpha = qAlpha(image.pixel(x, y));
-                ASSERT_TRUE(alpha == 0 || alpha == 255) << size << ": " << x << "," << y << " alpha " << alpha;
+                ASSERT_TRUE(alpha == 0 || alpha == 255)
+                    << size << ": " << x << "," << y << " alpha " << alpha;
                 clear += alpha == 0;
             }
         EXPECT_GT(clear, 0) << size << ": the corners beside her head show the desktop";
@@ -259,13 +277,15 @@ TEST(StoredPictures, TheScalableIconIsTheLargestIconsDrawing)
 {
     // Rendered by Qt's SVG plug-in at 256 pixels, it is the 256-pixel icon
     // but for the edges' anti-aliasing.
-    const QString svg = QString::fromStdString(kAssets) + QStringLiteral("/icons/hicolor/scalable/apps/fumori.svg");
+    const QString svg =
+        QString::fromStdString(kAssets) + QStringLiteral("/icons/hicolor/scalable/apps/fumori.svg");
     QImageReader reader(svg);
     reader.setScaledSize(QSize(256, 256));
     const QImage drawn = reader.read().convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(drawn.isNull()) << reader.errorString().toStdString();
-    const QImage png = QImage(QString::fromStdString(kAssets) + QStringLiteral("/icons/hicolor/256x256/apps/fumori.png"))
-                           .convertToFormat(QImage::Format_ARGB32);
+    const QImage png =
+        QImage(QString::fromStdString(kAssets) + QStringLiteral("/icons/hicolor/256x256/apps/fumori.png"))
+            .convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(png.size(), QSize(256, 256));
     double difference = 0;
     for (int y = 0; y < 256; ++y)
@@ -275,7 +295,8 @@ TEST(StoredPictures, TheScalableIconIsTheLargestIconsDrawing)
         }
     EXPECT_LT(difference / (256 * 256), 4.0) << "mean difference per pixel";
     const std::vector<std::uint8_t> text = readFile(svg.toStdString());
-    EXPECT_NE(std::string(text.begin(), text.end()).find("-License-Identifier: CC-BY-4.0"), std::string::npos);
+    EXPECT_NE(std::string(text.begin(), text.end()).find("-License-Identifier: CC-BY-4.0"),
+              std::string::npos);
 }
 
 TEST(StoredPictures, FramesDifferOnlyWhereTheirRowsSay)
@@ -285,16 +306,18 @@ TEST(StoredPictures, FramesDifferOnlyWhereTheirRowsSay)
     expectSameOutside("Image4_0", "Image4_2", kEyes);
     expectSameOutside("Image2_1", "Image2_2", kEyes);
     // speaking moves the mouth and nothing else
-    for (auto [a, b] : {std::pair{"Image2_3", "Image2_4"}, {"Image2_3", "Image2_5"},
-                        {"Image3_2", "Image3_3"}, {"Image3_2", "Image3_4"}})
+    for (auto [a, b] : {std::pair{"Image2_3", "Image2_4"},
+                        {"Image2_3", "Image2_5"},
+                        {"Image3_2", "Image3_3"},
+                        {"Image3_2", "Image3_4"}})
         expectSameOutside(a, b, kMouth);
 }
 
 TEST(StoredPictures, TheWideMouthOpensFurtherThanTheRoundOne)
 {
     // shut, a small round opening, open wider: in both speaking families
-    for (auto [shut, round, wide] : {std::tuple{"Image2_3", "Image2_4", "Image2_5"},
-                                     std::tuple{"Image3_2", "Image3_3", "Image3_4"}}) {
+    for (auto [shut, round, wide] :
+         {std::tuple{"Image2_3", "Image2_4", "Image2_5"}, std::tuple{"Image3_2", "Image3_3", "Image3_4"}}) {
         SCOPED_TRACE(shut);
         const int roundMouth = differingPixels(shut, round);
         const int wideMouth = differingPixels(shut, wide);

@@ -71,12 +71,13 @@ private slots:
         QCOMPARE(name->text(), QStringLiteral("ふもりちゃん　'99"));
         QCOMPARE(name->geometry(), QRect(8, 48, 81, 25)); // 120, 720, 1215 x 375 twips
         QCOMPARE(name->alignment(), Qt::AlignCenter);
-        QCOMPARE(name->font().pixelSize(), 13);           // 9.75 pt
+        QCOMPARE(name->font().pixelSize(), 13); // 9.75 pt
         // The name is wider than the plate: all of it must still show.
-        const QRect needed = QFontMetrics(name->font())
-                                 .boundingRect(name->contentsRect(),
-                                               int(name->alignment()) | (name->wordWrap() ? Qt::TextWordWrap : 0),
-                                               name->text());
+        const QRect needed =
+            QFontMetrics(name->font())
+                .boundingRect(name->contentsRect(),
+                              int(name->alignment()) | (name->wordWrap() ? Qt::TextWordWrap : 0),
+                              name->text());
         QVERIFY(needed.width() <= name->contentsRect().width());
         QVERIFY(!name->font().bold());
         QVERIFY(QFontInfo(name->font()).family().contains(QStringLiteral("Gothic"))
@@ -99,7 +100,8 @@ private slots:
 
         // The banner from the top-left, unscaled: its last visible column
         // and row are 196 and 118; column 199 and row 119 fall outside.
-        for (const QPoint p : {QPoint(0, 0), QPoint(196, 0), QPoint(0, 118), QPoint(100, 20), QPoint(196, 47)})
+        for (const QPoint p :
+             {QPoint(0, 0), QPoint(196, 0), QPoint(0, 118), QPoint(100, 20), QPoint(196, 47)})
             QCOMPARE(QColor(shot.pixel(p)), QColor(banner.pixel(p)));
         // The name plate hides the banner with its own colour.
         QCOMPARE(QColor(shot.pixel(9, 49)), QColor(255, 224, 192));
@@ -181,9 +183,8 @@ private slots:
     void closeBoxActsAsOk()
     {
         Pverinfo byOk(nullptr);
-        const int okResult = runModal(byOk, [](Pverinfo& d) {
-            QTest::mouseClick(command1(d), Qt::LeftButton);
-        });
+        const int okResult =
+            runModal(byOk, [](Pverinfo& d) { QTest::mouseClick(command1(d), Qt::LeftButton); });
         // The close box reaches the dialog as a close request.
         Pverinfo byCloseBox(nullptr);
         const int closeBoxResult = runModal(byCloseBox, [](Pverinfo& d) { d.close(); });

@@ -15,8 +15,8 @@
 #include "Drag.h"
 #include "QuietTicks.h"
 #include "Random.h"
-#include "Sequencer.h"
 #include "RecordingServices.h"
+#include "Sequencer.h"
 #include "Startup.h"
 #include "SulkSpot.h"
 #include "TickSchedule.h"
@@ -51,8 +51,8 @@ void require(bool ok, const char* what, std::string_view detail = {})
 std::string describe(const MascotState& s)
 {
     char buf[128];
-    std::snprintf(buf, sizeof buf, "mode %d count %d textx %d mouth %d delay %g", static_cast<int>(s.mode), s.count,
-                  s.textx, s.mouth, static_cast<double>(s.delay));
+    std::snprintf(buf, sizeof buf, "mode %d count %d textx %d mouth %d delay %g", static_cast<int>(s.mode),
+                  s.count, s.textx, s.mouth, static_cast<double>(s.delay));
     return buf;
 }
 
@@ -98,16 +98,16 @@ int weekdayOf(CivilDate c)
 // The edges a calendar gets wrong: leap days of leap and non-leap centuries,
 // month and year ends, and the ends of the range.
 constexpr std::array<int, 16> kEdgeDays{
-    -25567,          // 1900-01-01
-    -25508, -25507,  // 1900-02-28, 1900-03-01 (1900 is no leap year)
-    10956, 10957,    // 1999-12-31, 2000-01-01
-    11016, 11017,    // 2000-02-29, 2000-03-01
-    10816, 10815,    // 1999-08-13, the day before
-    10797, 10796,    // 1999-07-25 ... the days around the events
-    12477,           // 2004-02-29
-    47482, 47483,    // 2100-02-28, 2100-03-01 (2100 is no leap year)
-    47846,           // 2100-12-31
-    0,               // 1970-01-01
+    -25567,         // 1900-01-01
+    -25508, -25507, // 1900-02-28, 1900-03-01 (1900 is no leap year)
+    10956,  10957,  // 1999-12-31, 2000-01-01
+    11016,  11017,  // 2000-02-29, 2000-03-01
+    10816,  10815,  // 1999-08-13, the day before
+    10797,  10796,  // 1999-07-25 ... the days around the events
+    12477,          // 2004-02-29
+    47482,  47483,  // 2100-02-28, 2100-03-01 (2100 is no leap year)
+    47846,          // 2100-12-31
+    0,              // 1970-01-01
 };
 constexpr std::array<int, 6> kEdgeSeconds{0, 1, 35999, 36000, 86340, 86399};
 
@@ -127,13 +127,15 @@ public:
     CheckingServices() : RecordingServices(2463534242u)
     {
         clock = [this] {
-            return ClockReading{civilFromDays(wall.day), {wall.second / 3600, wall.second / 60 % 60, wall.second % 60}};
+            return ClockReading{civilFromDays(wall.day),
+                                {wall.second / 3600, wall.second / 60 % 60, wall.second % 60}};
         };
     }
 
     void showFrame(Frame f) override
     {
-        require(static_cast<int>(f.holder) <= static_cast<int>(Holder::Image5) && f.index < holderSize(f.holder),
+        require(static_cast<int>(f.holder) <= static_cast<int>(Holder::Image5)
+                    && f.index < holderSize(f.holder),
                 "frame outside the store", frameName(f));
         RecordingServices::showFrame(f);
     }
@@ -147,18 +149,31 @@ bool wellFormedUtf8(std::string_view s)
         const auto c = static_cast<unsigned char>(s[i]);
         std::size_t n;
         std::uint32_t cp;
-        if (c < 0x80) { ++i; continue; }
-        if (c >= 0xC2 && c <= 0xDF) { n = 1; cp = c & 0x1Fu; }
-        else if (c >= 0xE0 && c <= 0xEF) { n = 2; cp = c & 0x0Fu; }
-        else if (c >= 0xF0 && c <= 0xF4) { n = 3; cp = c & 0x07u; }
-        else return false;
-        if (i + n >= s.size()) return false;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        if (c >= 0xC2 && c <= 0xDF) {
+            n = 1;
+            cp = c & 0x1Fu;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            n = 2;
+            cp = c & 0x0Fu;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            n = 3;
+            cp = c & 0x07u;
+        } else
+            return false;
+        if (i + n >= s.size())
+            return false;
         for (std::size_t k = 1; k <= n; ++k) {
             const auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0u) != 0x80u) return false;
+            if ((cc & 0xC0u) != 0x80u)
+                return false;
             cp = (cp << 6) | (cc & 0x3Fu);
         }
-        if ((n == 2 && cp < 0x800) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
+        if ((n == 2 && cp < 0x800) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF))
+            || (cp >= 0xD800 && cp <= 0xDFFF))
             return false;
         i += n + 1;
     }
@@ -206,8 +221,8 @@ void checkDateText(const std::string& text, const Clock& clock)
     require(day && eat(s, "日（"), "date text without day", text);
     const CivilDate c = civilFromDays(clock.day);
     require(*month == c.month && *day == c.day, "date text shows another date", text);
-    require(eat(s, kWeekdays[static_cast<std::size_t>(weekdayOf(c))]) && s == "）", "date text with a wrong weekday",
-            text);
+    require(eat(s, kWeekdays[static_cast<std::size_t>(weekdayOf(c))]) && s == "）",
+            "date text with a wrong weekday", text);
 }
 
 // H:MM or HH:MM for the clock's time, nothing else.
@@ -218,15 +233,16 @@ void checkTimeText(const std::string& text, const Clock& clock)
     require(hour && eat(s, ":") && s.size() == 2 && s[0] >= '0' && s[0] <= '5' && s[1] >= '0' && s[1] <= '9',
             "time text not H:MM", text);
     const int minute = (s[0] - '0') * 10 + (s[1] - '0');
-    require(*hour == clock.second / 3600 && minute == clock.second / 60 % 60, "time text shows another time", text);
+    require(*hour == clock.second / 3600 && minute == clock.second / 60 % 60, "time text shows another time",
+            text);
 }
 
 // ---- the promises of the sequencer -----------------------------------------
 
 struct Expectation {
-    std::optional<Mode> sequence;  // the one the last command started
+    std::optional<Mode> sequence; // the one the last command started
     int ticksSinceCommand = 0;
-    Twips lowestText = 0;          // textx never goes below this
+    Twips lowestText = 0; // textx never goes below this
     float delay = 0;
 };
 
@@ -236,30 +252,33 @@ int sequenceLength(const Expectation& e)
     constexpr int kPause = 1;
     constexpr int kAnswerSpeakingTicks = 37;
     constexpr int kCountdownTicks = 51;
-    return e.sequence == Mode::answer ? static_cast<int>(e.delay) + kPause + kAnswerSpeakingTicks : kCountdownTicks;
+    return e.sequence == Mode::answer ? static_cast<int>(e.delay) + kPause + kAnswerSpeakingTicks
+                                      : kCountdownTicks;
 }
-
 
 void checkState(const MascotState& s, const Expectation& e)
 {
     require(s.mouth >= 0 && s.mouth <= 2, "mouth outside 0 ... 2", s);
     require(s.delay >= 0 && s.delay <= 90, "delay not one of 0, 10 ... 90", s);
     const int delay = static_cast<int>(s.delay);
-    require(static_cast<float>(delay) == s.delay && delay % 10 == 0,
-            "delay not one of 0, 10 ... 90", s);
+    require(static_cast<float>(delay) == s.delay && delay % 10 == 0, "delay not one of 0, 10 ... 90", s);
     switch (s.mode) {
-    case Mode::idle: require(s.count >= 0 && s.count <= kBlinkHalfOpen, "idle count outside 0 ... 33", s); break;
+    case Mode::idle:
+        require(s.count >= 0 && s.count <= kBlinkHalfOpen, "idle count outside 0 ... 33", s);
+        break;
     case Mode::answer:
-        require((s.count >= 0 && s.count <= delay) || s.count == kSpeaking, "answer count outside 0 ... delay, 999",
-                s);
+        require((s.count >= 0 && s.count <= delay) || s.count == kSpeaking,
+                "answer count outside 0 ... delay, 999", s);
         break;
     case Mode::countdown:
         require(s.count >= 0 && s.count <= kCountdownLastCount, "countdown count outside 0 ... 8", s);
         break;
-    default: fail("unknown mode", describe(s));
+    default:
+        fail("unknown mode", describe(s));
     }
     if (e.sequence) {
-        require(s.textx >= e.lowestText && s.textx <= kSpeechStart && (kSpeechStart - s.textx) % kSpeechStep == 0,
+        require(s.textx >= e.lowestText && s.textx <= kSpeechStart
+                    && (kSpeechStart - s.textx) % kSpeechStep == 0,
                 "speech text off its track", s);
         if (s.mode != Mode::idle)
             require(e.ticksSinceCommand < sequenceLength(e), "sequence overran its ticks", s);
@@ -269,9 +288,12 @@ void checkState(const MascotState& s, const Expectation& e)
 bool allowedIn(Mode mode, Frame f)
 {
     switch (mode) {
-    case Mode::idle: return f.holder == Holder::Image4;
-    case Mode::answer: return (f.holder == Holder::Image2 && f.index >= 1) || f == Image3(1);
-    case Mode::countdown: return f == Image2(0) || f.holder == Holder::Image3;
+    case Mode::idle:
+        return f.holder == Holder::Image4;
+    case Mode::answer:
+        return (f.holder == Holder::Image2 && f.index >= 1) || f == Image3(1);
+    case Mode::countdown:
+        return f == Image2(0) || f.holder == Holder::Image3;
     }
     return false;
 }
@@ -287,11 +309,13 @@ void timer1(MascotState& s, CheckingServices& w, Expectation& e)
     require(w.frames().size() <= 2 && w.captions().empty() && w.drawsTaken <= 1, "tick did too much", before);
     for (Frame f : w.frames())
         require(allowedIn(before.mode, f), "frame of another sequence", before);
-    require(w.moves().empty() || (w.moves().size() == 1 && w.moves()[0] == before.textx), "text moved off its step", before);
+    require(w.moves().empty() || (w.moves().size() == 1 && w.moves()[0] == before.textx),
+            "text moved off its step", before);
     if (quiet > 0) {
         MascotState skipped = before;
         skipQuietTicks(skipped, 1);
-        require(w.untouched() && skipped.count == s.count && skipped.mode == s.mode, "quiet tick was not quiet", before);
+        require(w.untouched() && skipped.count == s.count && skipped.mode == s.mode,
+                "quiet tick was not quiet", before);
     }
     if (before.mode != Mode::idle && s.mode == Mode::idle && e.sequence)
         require(e.ticksSinceCommand == sequenceLength(e), "sequence ended early", before);
@@ -307,8 +331,8 @@ void fastForward(MascotState& s, CheckingServices& w, Expectation& e)
     for (int i = 0; i < quiet; ++i)
         Timer1_Timer(stepped, w);
     skipQuietTicks(s, quiet);
-    require(w.untouched() && stepped.count == s.count && stepped.mode == s.mode && stepped.textx == s.textx &&
-                stepped.mouth == s.mouth,
+    require(w.untouched() && stepped.count == s.count && stepped.mode == s.mode && stepped.textx == s.textx
+                && stepped.mouth == s.mouth,
             "skipped ticks differ from stepped ones", s);
     e.ticksSinceCommand += quiet;
 }
@@ -318,8 +342,8 @@ void timer2(CheckingServices& w)
     w.clear();
     Timer2_Timer(w);
     const auto captions = w.captions();
-    require(captions.size() == 2 && captions[0].label == Label::Label2 && captions[1].label == Label::Label1 &&
-                w.frames().empty() && w.moves().empty(),
+    require(captions.size() == 2 && captions[0].label == Label::Label2 && captions[1].label == Label::Label1
+                && w.frames().empty() && w.moves().empty(),
             "clock tick wrote other than time then date");
     checkTimeText(captions[0].text, w.wall);
     checkDateText(captions[1].text, w.wall);
@@ -328,8 +352,8 @@ void timer2(CheckingServices& w)
 void command(int which, MascotState& s, CheckingServices& w, Expectation& e)
 {
     static constexpr std::array<const Event*, 4> kEvents{&kComiket, &kJafcon, &kWonderFestival, &kCharaShow};
-    static constexpr std::array<void (*)(MascotState&, WindowServices&), 4> kCountdowns{gcomi_Click, gJAF_Click,
-                                                                                       gWF_Click, gCHR_Click};
+    static constexpr std::array<void (*)(MascotState&, WindowServices&), 4> kCountdowns{
+        gcomi_Click, gJAF_Click, gWF_Click, gCHR_Click};
     w.clear();
     if (which == 0)
         gscan_Click(s, w);
@@ -337,8 +361,8 @@ void command(int which, MascotState& s, CheckingServices& w, Expectation& e)
         kCountdowns[static_cast<std::size_t>(which - 1)](s, w);
 
     const auto captions = w.captions();
-    require(w.moves() == std::vector<Twips>{kSpeechStart} && captions.size() == 1 &&
-                captions[0].label == Label::Label3 && w.frames().empty(),
+    require(w.moves() == std::vector<Twips>{kSpeechStart} && captions.size() == 1
+                && captions[0].label == Label::Label3 && w.frames().empty(),
             "command did other than place and write the speech");
     require(s.count == 0 && s.mouth == 0 && s.textx == kSpeechStart, "command did not restart", s);
     const std::string& text = captions[0].text;
@@ -386,8 +410,24 @@ private:
 float drawFrom(std::uint32_t bits) { return std::bit_cast<float>(bits % 0x3F800000u); }
 
 enum Op : std::uint8_t {
-    opTimer1, opTimer2, opGscan, opGcomi, opGJAF, opGWF, opGCHR, opHotspot, opPress, opRelease,
-    opDraw, opSetClock, opEdgeClock, opAdvanceClock, opFastForward, opManyTicks, opWake, opCount
+    opTimer1,
+    opTimer2,
+    opGscan,
+    opGcomi,
+    opGJAF,
+    opGWF,
+    opGCHR,
+    opHotspot,
+    opPress,
+    opRelease,
+    opDraw,
+    opSetClock,
+    opEdgeClock,
+    opAdvanceClock,
+    opFastForward,
+    opManyTicks,
+    opWake,
+    opCount
 };
 
 // One wake of the window's single timer, at the time it asked for (a little
@@ -404,15 +444,16 @@ void wake(Input& in, Millis& now, TickSchedule& schedule, MascotState& s, Checki
     schedule.runDueTicks(now, s, [&] {
         // Woken when it asked, the window shows each frame in the period
         // its tick falls due, not one later.
-        require(!onTime || now - schedule.due(schedule.nextTick()) < kTimer1Period, "a frame shown a tick late", s);
+        require(!onTime || now - schedule.due(schedule.nextTick()) < kTimer1Period,
+                "a frame shown a tick late", s);
         timer1(s, w, e);
         checkState(s, e);
         ++ran;
     });
     // Every tick due by now has run or been counted up, none ahead of time,
     // and however late the wake, at most one of them was shown.
-    require(schedule.nextTick() >= firstDue && schedule.due(schedule.nextTick()) > now &&
-                schedule.due(schedule.nextTick() - 1) <= now && ran <= 1,
+    require(schedule.nextTick() >= firstDue && schedule.due(schedule.nextTick()) > now
+                && schedule.due(schedule.nextTick() - 1) <= now && ran <= 1,
             "wake left ticks due, ran ticks ahead or ran too many", s);
     timer2(w);
     schedule.clockRead(now);
@@ -435,10 +476,22 @@ void run(Input in)
     while (!in.empty()) {
         const auto op = static_cast<Op>(in.byte() % opCount);
         switch (op) {
-        case opTimer1: timer1(s, w, e); break;
-        case opTimer2: timer2(w); break;
-        case opGscan: case opGcomi: case opGJAF: case opGWF: case opGCHR: command(op - opGscan, s, w, e); break;
-        case opHotspot: Image6_Click(s, w); break;
+        case opTimer1:
+            timer1(s, w, e);
+            break;
+        case opTimer2:
+            timer2(w);
+            break;
+        case opGscan:
+        case opGcomi:
+        case opGJAF:
+        case opGWF:
+        case opGCHR:
+            command(op - opGscan, s, w, e);
+            break;
+        case opHotspot:
+            Image6_Click(s, w);
+            break;
         case opPress: {
             const int formX = in.pixels(), formY = in.pixels(), x = in.pixels(), y = in.pixels();
             Form_MouseDown_Left(s, {toTwips(static_cast<float>(formX)), toTwips(static_cast<float>(formY))},
@@ -455,7 +508,9 @@ void run(Input in)
                     "release did not move by the pointer's travel");
             break;
         }
-        case opDraw: w.draws.push_back(drawFrom(in.u32())); break;
+        case opDraw:
+            w.draws.push_back(drawFrom(in.u32()));
+            break;
         case opSetClock:
             w.wall.day = kFirstDay + static_cast<int>(in.u32() % (kLastDay - kFirstDay + 1));
             w.wall.second = static_cast<int>(in.u32() % kSecondsPerDay);
@@ -475,15 +530,20 @@ void run(Input in)
                 w.wall = {kLastDay, kSecondsPerDay - 1};
             break;
         }
-        case opFastForward: fastForward(s, w, e); break;
+        case opFastForward:
+            fastForward(s, w, e);
+            break;
         case opManyTicks:
             for (int n = in.byte() % 64; n > 0; --n) {
                 timer1(s, w, e);
                 checkState(s, e);
             }
             break;
-        case opWake: wake(in, now, schedule, s, w, e); break;
-        case opCount: break;
+        case opWake:
+            wake(in, now, schedule, s, w, e);
+            break;
+        case opCount:
+            break;
         }
         checkState(s, e);
     }

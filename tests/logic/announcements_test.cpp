@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 #include "Announcements.h"
-#include "RecordingServices.h"
 #include "Random.h"
+#include "RecordingServices.h"
 
 #include <gtest/gtest.h>
 
@@ -59,9 +59,8 @@ TEST(Countdown, WholeCalendarDays)
         int days;
     };
     const Case cases[] = {
-        {{1999, 8, 1}, 12},   {{1999, 8, 12}, 1}, {{1999, 8, 13}, 0},
-        {{1999, 8, 15}, -2},  {{1999, 1, 1}, 224}, {{1998, 12, 31}, 225},
-        {{2026, 12, 22}, -9993},
+        {{1999, 8, 1}, 12},  {{1999, 8, 12}, 1},    {{1999, 8, 13}, 0},      {{1999, 8, 15}, -2},
+        {{1999, 1, 1}, 224}, {{1998, 12, 31}, 225}, {{2026, 12, 22}, -9993},
     };
     for (const auto& c : cases)
         EXPECT_EQ(daysUntil(kComiket, c.today), c.days)

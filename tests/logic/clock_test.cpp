@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(TimesOfDay, ClockText,
                          [](const auto& tested) {
                              const TimeOfDay at = tested.param.time;
                              return "at_" + std::to_string(at.hour) + "_" + std::to_string(at.minute) + "_"
-                                    + std::to_string(at.second);
+                                 + std::to_string(at.second);
                          });
 
 TEST(ClockTextRule, AnyOtherLengthGivesTheEmptyText)

@@ -47,13 +47,27 @@ enum class Input { gscan, gcomi, gJAF, gWF, gCHR, hotspot, clock };
 void apply(Input in, MascotState& s, WindowServices& w)
 {
     switch (in) {
-    case Input::gscan: gscan_Click(s, w); return;
-    case Input::gcomi: gcomi_Click(s, w); return;
-    case Input::gJAF: gJAF_Click(s, w); return;
-    case Input::gWF: gWF_Click(s, w); return;
-    case Input::gCHR: gCHR_Click(s, w); return;
-    case Input::hotspot: Image6_Click(s, w); return;
-    case Input::clock: Timer2_Timer(w); return;
+    case Input::gscan:
+        gscan_Click(s, w);
+        return;
+    case Input::gcomi:
+        gcomi_Click(s, w);
+        return;
+    case Input::gJAF:
+        gJAF_Click(s, w);
+        return;
+    case Input::gWF:
+        gWF_Click(s, w);
+        return;
+    case Input::gCHR:
+        gCHR_Click(s, w);
+        return;
+    case Input::hotspot:
+        Image6_Click(s, w);
+        return;
+    case Input::clock:
+        Timer2_Timer(w);
+        return;
     }
 }
 
@@ -64,10 +78,7 @@ struct Scheduled {
 };
 
 // The fields the sequencer reads and writes; the drag offsets are not its own.
-auto key(const MascotState& s)
-{
-    return std::tuple{s.mode, s.count, s.textx, s.mouth, s.delay};
-}
+auto key(const MascotState& s) { return std::tuple{s.mode, s.count, s.textx, s.mouth, s.delay}; }
 
 struct Outcome {
     std::vector<Seen> seen;
@@ -186,20 +197,21 @@ TEST(QuietTicks, CountIsExactInEveryReachableState)
 {
     for (const auto& from : reachable()) {
         const int quiet = quietTicksAhead(from);
-        ASSERT_LE(quiet, kBlinkHalfClose) << "mode " << static_cast<int>(from.mode) << " count " << from.count;
+        ASSERT_LE(quiet, kBlinkHalfClose)
+            << "mode " << static_cast<int>(from.mode) << " count " << from.count;
         MascotState stepped = from;
         StampingServices w;
         for (int i = 0; i < quiet; ++i) {
             Timer1_Timer(stepped, w);
             ASSERT_TRUE(w.calls.empty()) << "tick " << i << " of " << quiet << " from mode "
-                                        << static_cast<int>(from.mode) << " count " << from.count;
+                                         << static_cast<int>(from.mode) << " count " << from.count;
             MascotState skipped = from;
             skipQuietTicks(skipped, i + 1);
             ASSERT_EQ(key(skipped), key(stepped));
         }
         Timer1_Timer(stepped, w);
         EXPECT_FALSE(w.calls.empty()) << "a quiet tick left uncounted after " << quiet << " in mode "
-                                     << static_cast<int>(from.mode) << " count " << from.count;
+                                      << static_cast<int>(from.mode) << " count " << from.count;
     }
 }
 
@@ -220,8 +232,8 @@ TEST(QuietTicks, UnseenTicksShowNothingNewInEveryReachableState)
                 Timer1_Timer(stepped, w);
             for (const Seen& e : w.calls)
                 ASSERT_EQ(e, (Seen{0, RecordingServices::Shown{shown}}))
-                    << "over " << frameName(shown) << " from mode " << static_cast<int>(from.mode) << " count "
-                    << from.count;
+                    << "over " << frameName(shown) << " from mode " << static_cast<int>(from.mode)
+                    << " count " << from.count;
             MascotState skipped = from;
             skipUnseenTicks(skipped, shown, unseen);
             ASSERT_EQ(key(skipped), key(stepped));
@@ -251,9 +263,12 @@ std::vector<Scheduled> randomInputs(std::mt19937& g, int ticks)
         // one tick, as when the user picks from the menu again and again.
         while (true) {
             const int r = roll(g);
-            if (r < 5) inputs.push_back({t, static_cast<Input>(r)});
-            else if (r < 12) inputs.push_back({t, Input::hotspot});
-            else break;
+            if (r < 5)
+                inputs.push_back({t, static_cast<Input>(r)});
+            else if (r < 12)
+                inputs.push_back({t, Input::hotspot});
+            else
+                break;
         }
     }
     return inputs;

@@ -14,7 +14,6 @@
 namespace fumori {
 namespace {
 
-
 // What one tick did that a user can see.
 struct TickView {
     std::vector<Frame> frames;
@@ -75,10 +74,14 @@ TEST_F(SequencerTest, IdleCycleBlinksEvery34Ticks)
         const auto v = ticks(34);
         for (int i = 0; i < 34; ++i) {
             std::vector<Frame> expected;
-            if (i == 0) expected = {Image4(0)};
-            if (i == 30 || i == 33) expected = {Image4(1)};
-            if (i == 31 || i == 32) expected = {Image4(2)};
-            EXPECT_EQ(v[static_cast<std::size_t>(i)], (TickView{expected, {}})) << "cycle " << cycle << " tick " << i;
+            if (i == 0)
+                expected = {Image4(0)};
+            if (i == 30 || i == 33)
+                expected = {Image4(1)};
+            if (i == 31 || i == 32)
+                expected = {Image4(2)};
+            EXPECT_EQ(v[static_cast<std::size_t>(i)], (TickView{expected, {}}))
+                << "cycle " << cycle << " tick " << i;
         }
         EXPECT_EQ(s.count, 0);
     }

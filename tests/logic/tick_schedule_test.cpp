@@ -116,7 +116,8 @@ constexpr Millis kMinute = 60'000;
 
 // One single-shot timer armed for TickSchedule::nextWake; an input catches
 // up on the ticks due first and arms the timer again.
-Trace tickless(const std::vector<Timed>& inputs, Millis until, unsigned seed, ClockTexts clock = ClockTexts::polled)
+Trace tickless(const std::vector<Timed>& inputs, Millis until, unsigned seed,
+               ClockTexts clock = ClockTexts::polled)
 {
     StampedServices w(seed);
     MascotState s;
@@ -337,7 +338,8 @@ TEST(TickSchedule, AStallCostsTimeNeverFrames)
         {"under a period late", gcomi_Click, 1500, 99},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(shownAcrossAStall(c.command, c.stallAt, c.stall), shownAcrossAStall(c.command, 0, 0)) << c.what;
+        EXPECT_EQ(shownAcrossAStall(c.command, c.stallAt, c.stall), shownAcrossAStall(c.command, 0, 0))
+            << c.what;
 }
 
 TEST(TickSchedule, QuietTicksAreCountedUpOnTheWayToAnInput)

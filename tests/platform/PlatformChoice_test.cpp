@@ -35,27 +35,24 @@ TEST_P(ChoosePlatform, PicksThePlatformAndTheDrag)
 }
 
 //                                   QT_QPA_PLATFORM  WAYLAND_DISPLAY  XDG_SESSION_TYPE  DISPLAY
-INSTANTIATE_TEST_SUITE_P(Sessions, ChoosePlatform, testing::Values(
-    Case{"plain X11 session",        {"",             "",              "x11",            ":0"}, "", Jump},
-    Case{"nothing set (Windows, macOS, a bare console)",
-                                     {"",             "",              "",               ""}, "", Jump},
-    Case{"Wayland with XWayland",    {"",             "wayland-0",     "wayland",        ":0"}, "xcb", Jump},
-    Case{"Wayland socket only, XWayland there",
-                                     {"",             "wayland-1",     "",               ":1"}, "xcb", Jump},
-    Case{"Wayland session type only, XWayland there",
-                                     {"",             "",              "wayland",        ":0"}, "xcb", Jump},
-    Case{"Wayland without XWayland", {"",             "wayland-0",     "wayland",        ""}, "wayland", System},
-    Case{"Wayland session type, no socket name, no X",
-                                     {"",             "",              "wayland",        ""}, "wayland", System},
-    Case{"an X server inside a Wayland-less tty session",
-                                     {"",             "",              "tty",            ":0"}, "", Jump},
-    Case{"user asks for wayland although XWayland is there",
-                                     {"wayland",      "wayland-0",     "wayland",        ":0"}, "", System},
-    Case{"user asks for xcb on a Wayland-only session",
-                                     {"xcb",          "wayland-0",     "wayland",        ""}, "", Jump},
-    Case{"user asks for offscreen",  {"offscreen",    "wayland-0",     "wayland",        ""}, "", Jump},
-    Case{"user gives a list, wayland first",
-                                     {"wayland;xcb",  "wayland-0",     "wayland",        ":0"}, "", System}));
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, ChoosePlatform,
+    testing::Values(
+        Case{"plain X11 session", {"", "", "x11", ":0"}, "", Jump},
+        Case{"nothing set (Windows, macOS, a bare console)", {"", "", "", ""}, "", Jump},
+        Case{"Wayland with XWayland", {"", "wayland-0", "wayland", ":0"}, "xcb", Jump},
+        Case{"Wayland socket only, XWayland there", {"", "wayland-1", "", ":1"}, "xcb", Jump},
+        Case{"Wayland session type only, XWayland there", {"", "", "wayland", ":0"}, "xcb", Jump},
+        Case{"Wayland without XWayland", {"", "wayland-0", "wayland", ""}, "wayland", System},
+        Case{"Wayland session type, no socket name, no X", {"", "", "wayland", ""}, "wayland", System},
+        Case{"an X server inside a Wayland-less tty session", {"", "", "tty", ":0"}, "", Jump},
+        Case{"user asks for wayland although XWayland is there",
+             {"wayland", "wayland-0", "wayland", ":0"},
+             "",
+             System},
+        Case{"user asks for xcb on a Wayland-only session", {"xcb", "wayland-0", "wayland", ""}, "", Jump},
+        Case{"user asks for offscreen", {"offscreen", "wayland-0", "wayland", ""}, "", Jump},
+        Case{"user gives a list, wayland first", {"wayland;xcb", "wayland-0", "wayland", ":0"}, "", System}));
 
 TEST(DragStyleFor, OnlyWaylandPlatformsNeedTheCompositorsMove)
 {
@@ -93,25 +90,26 @@ TEST_P(PlatformFailure, OneLineNamesWhatWasTriedAndWhatToDo)
 }
 
 //                                   QT_QPA_PLATFORM  WAYLAND_DISPLAY  XDG_SESSION_TYPE  DISPLAY
-INSTANTIATE_TEST_SUITE_P(Failures, PlatformFailure, testing::Values(
-    FailureCase{"X display that does not answer",
-                                     {"",             "",              "",               ":987"},
-                {"DISPLAY=\":987\"", "set DISPLAY"}},
-    FailureCase{"xcb asked for with DISPLAY unset",
-                                     {"xcb",          "",              "",               ""},
-                {"DISPLAY unset", "set DISPLAY"}},
-    FailureCase{"Wayland socket that is not there",
-                                     {"wayland",      "nothing",       "",               ""},
-                {"WAYLAND_DISPLAY=\"nothing\"", "QT_QPA_PLATFORM=xcb"}},
-    FailureCase{"wayland asked for, no socket named: the client's default",
-                                     {"wayland",      "",              "",               ":0"},
-                {"WAYLAND_DISPLAY=\"wayland-0\"", "QT_QPA_PLATFORM=xcb"}},
-    FailureCase{"a platform that does not exist",
-                                     {"nonsense",     "",              "",               ":0"},
-                {"QT_QPA_PLATFORM=\"nonsense\"", "unset QT_QPA_PLATFORM"}},
-    FailureCase{"a list whose every entry failed",
-                                     {"wayland;xcb",  "wayland-0",     "wayland",        ":5"},
-                {"QT_QPA_PLATFORM=\"wayland;xcb\"", "unset QT_QPA_PLATFORM"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Failures, PlatformFailure,
+    testing::Values(FailureCase{"X display that does not answer",
+                                {"", "", "", ":987"},
+                                {"DISPLAY=\":987\"", "set DISPLAY"}},
+                    FailureCase{"xcb asked for with DISPLAY unset",
+                                {"xcb", "", "", ""},
+                                {"DISPLAY unset", "set DISPLAY"}},
+                    FailureCase{"Wayland socket that is not there",
+                                {"wayland", "nothing", "", ""},
+                                {"WAYLAND_DISPLAY=\"nothing\"", "QT_QPA_PLATFORM=xcb"}},
+                    FailureCase{"wayland asked for, no socket named: the client's default",
+                                {"wayland", "", "", ":0"},
+                                {"WAYLAND_DISPLAY=\"wayland-0\"", "QT_QPA_PLATFORM=xcb"}},
+                    FailureCase{"a platform that does not exist",
+                                {"nonsense", "", "", ":0"},
+                                {"QT_QPA_PLATFORM=\"nonsense\"", "unset QT_QPA_PLATFORM"}},
+                    FailureCase{"a list whose every entry failed",
+                                {"wayland;xcb", "wayland-0", "wayland", ":5"},
+                                {"QT_QPA_PLATFORM=\"wayland;xcb\"", "unset QT_QPA_PLATFORM"}}));
 
 } // namespace
 } // namespace fumori

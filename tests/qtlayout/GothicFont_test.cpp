@@ -13,12 +13,18 @@ namespace {
 
 // Faces that carry the kana and kanji of the texts in a gothic design.
 const QStringList kJapaneseGothics{
-    QStringLiteral("ＭＳ ゴシック"), QStringLiteral("ＭＳ Ｐゴシック"),
-    QStringLiteral("MS Gothic"), QStringLiteral("MS PGothic"),
-    QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"),
-    QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("Noto Sans CJK JP"),
-    QStringLiteral("VL Gothic"), QStringLiteral("VL PGothic"),
-    QStringLiteral("TakaoGothic"), QStringLiteral("TakaoPGothic"),
+    QStringLiteral("ＭＳ ゴシック"),
+    QStringLiteral("ＭＳ Ｐゴシック"),
+    QStringLiteral("MS Gothic"),
+    QStringLiteral("MS PGothic"),
+    QStringLiteral("IPAGothic"),
+    QStringLiteral("IPAPGothic"),
+    QStringLiteral("Noto Sans Mono CJK JP"),
+    QStringLiteral("Noto Sans CJK JP"),
+    QStringLiteral("VL Gothic"),
+    QStringLiteral("VL PGothic"),
+    QStringLiteral("TakaoGothic"),
+    QStringLiteral("TakaoPGothic"),
 };
 
 } // namespace
@@ -62,7 +68,8 @@ private slots:
         const QFontMetrics metrics(font);
         for (const QChar c : QStringLiteral("ｺﾐｯｸ日月火水木金土「」☆　（）"))
             QVERIFY2(metrics.inFont(c), qPrintable(QString(c)));
-        QVERIFY(metrics.horizontalAdvance(QStringLiteral("ｺ")) < metrics.horizontalAdvance(QStringLiteral("コ")));
+        QVERIFY(metrics.horizontalAdvance(QStringLiteral("ｺ"))
+                < metrics.horizontalAdvance(QStringLiteral("コ")));
     }
 
     void onlyTheSpeechFaceIsProportional()
@@ -70,7 +77,8 @@ private slots:
         const QFontMetrics fixed(gothicFont(kTimeText.font));
         const QFontMetrics proportional(gothicFont(kSpeechText.font));
         QCOMPARE(fixed.horizontalAdvance(QLatin1Char('i')), fixed.horizontalAdvance(QLatin1Char('W')));
-        QVERIFY(proportional.horizontalAdvance(QLatin1Char('i')) < proportional.horizontalAdvance(QLatin1Char('W')));
+        QVERIFY(proportional.horizontalAdvance(QLatin1Char('i'))
+                < proportional.horizontalAdvance(QLatin1Char('W')));
     }
 };
 

@@ -15,8 +15,8 @@ namespace {
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name)
 {
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
     const xcb_atom_t a = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(reply);
     return a;
@@ -46,8 +46,9 @@ int main(int argc, char* argv[])
     // hang-up before the request, and drop what it had not read yet. The
     // check waits until the server has handled it; a window that closed
     // meanwhile is no failure, the caller looks again.
-    std::free(xcb_request_check(c, xcb_send_event_checked(c, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
-                                                           reinterpret_cast<const char*>(&message))));
+    std::free(xcb_request_check(c,
+                                xcb_send_event_checked(c, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
+                                                       reinterpret_cast<const char*>(&message))));
     const int failed = xcb_connection_has_error(c);
     xcb_disconnect(c);
     return failed;

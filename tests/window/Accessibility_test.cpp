@@ -19,10 +19,7 @@ using namespace fumori;
 
 namespace {
 
-QAccessibleInterface* interfaceOf(QObject* object)
-{
-    return QAccessible::queryAccessibleInterface(object);
-}
+QAccessibleInterface* interfaceOf(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
 } // namespace
 

@@ -51,11 +51,12 @@ private slots:
         const QFont proportional = gothicFont(kSpeechText.font);
         for (qreal ratio : {1.0, 2.0, 1.5}) {
             const QByteArray r = QByteArray::number(ratio);
-            QTest::newRow("time, right, " + r) << true << fixed << QColor(Qt::white) << QStringLiteral("12:34") << ratio;
+            QTest::newRow("time, right, " + r)
+                << true << fixed << QColor(Qt::white) << QStringLiteral("12:34") << ratio;
             QTest::newRow("date, left, " + r)
                 << false << fixed << QColor(255, 255, 0) << QStringLiteral("12月31日（金）") << ratio;
-            QTest::newRow("speech, left, " + r)
-                << false << proportional << QColor(Qt::black) << QStringLiteral("「ココは圏外ですぅ☆」") << ratio;
+            QTest::newRow("speech, left, " + r) << false << proportional << QColor(Qt::black)
+                                                << QStringLiteral("「ココは圏外ですぅ☆」") << ratio;
         }
     }
 

@@ -23,7 +23,8 @@ private slots:
         QTest::addColumn<QString>("shorter");
         QTest::addColumn<QString>("longer");
         QTest::newRow("time, right") << true << QStringLiteral("9:05") << QStringLiteral("12:34");
-        QTest::newRow("date, left") << false << QStringLiteral("1月1日（金）") << QStringLiteral("12月31日（金）");
+        QTest::newRow("date, left") << false << QStringLiteral("1月1日（金）")
+                                    << QStringLiteral("12月31日（金）");
     }
 
     void keepsItsAnchoredEdge()
@@ -34,8 +35,8 @@ private slots:
         QWidget parent;
         const QRect design(120, 112, 10, 16);
         CaptionLabel label(QStringLiteral("L"), design,
-                           rightAligned ? CaptionLabel::Anchor::Right : CaptionLabel::Anchor::Left,
-                           Qt::white, QFont(), &parent);
+                           rightAligned ? CaptionLabel::Anchor::Right : CaptionLabel::Anchor::Left, Qt::white,
+                           QFont(), &parent);
         const int anchor = rightAligned ? design.x() + design.width() : design.x();
         auto anchored = [&] { return rightAligned ? rightEdge(label) : label.x(); };
 

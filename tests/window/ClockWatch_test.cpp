@@ -62,8 +62,7 @@ std::optional<QByteArray> setClockToItself()
 // quiet is tried again rather than failed.
 class ClockSettingWitness {
 public:
-    ClockSettingWitness()
-        : m_fd(timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC))
+    ClockSettingWitness() : m_fd(timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC))
     {
         itimerspec farAhead{};
         farAhead.it_value.tv_sec = 4'102'444'800;

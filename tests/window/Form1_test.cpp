@@ -15,8 +15,8 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -38,10 +38,7 @@ CaptionLabel* label(const Form1& form, const char* name)
     return form.findChild<CaptionLabel*>(QString::fromLatin1(name));
 }
 
-QMenu* gfumori(const Form1& form)
-{
-    return form.findChild<QMenu*>(QStringLiteral("gfumori"));
-}
+QMenu* gfumori(const Form1& form) { return form.findChild<QMenu*>(QStringLiteral("gfumori")); }
 
 QTimer* timer(const Form1& form, const char* name)
 {
@@ -72,7 +69,10 @@ void walkMenuTo(Form1& form, const QString& name, const std::function<void()>& a
         QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
         // Never leave a menu open behind a failed check: the test would hang.
-        auto closeMenu = qScopeGuard([menu] { if (menu->isVisible()) menu->close(); });
+        auto closeMenu = qScopeGuard([menu] {
+            if (menu->isVisible())
+                menu->close();
+        });
         for (int i = 0; i < 10 && (!menu->activeAction() || menu->activeAction()->objectName() != name); ++i)
             QTest::keyClick(menu, Qt::Key_Down);
         QVERIFY(menu->activeAction());
@@ -100,15 +100,9 @@ void chooseFromMenu(Form1& form, const QString& name, const std::function<void()
 }
 
 // A point of the client area as the window's own, where the pointer is.
-QPoint throughWindow(const Form1& form, QPoint client)
-{
-    return form.clientArea()->mapTo(&form, client);
-}
+QPoint throughWindow(const Form1& form, QPoint client) { return form.clientArea()->mapTo(&form, client); }
 
-QAction* action(const QMenu& menu, const QString& name)
-{
-    return menu.findChild<QAction*>(name);
-}
+QAction* action(const QMenu& menu, const QString& name) { return menu.findChild<QAction*>(name); }
 
 // Right-presses the form and runs inMenu inside the menu's own loop; the
 // menu is closed afterwards if inMenu left it open.
@@ -117,7 +111,10 @@ void withOpenMenu(Form1& form, const std::function<void(QMenu*)>& inMenu)
     QTimer::singleShot(0, &form, [inMenu] {
         QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
-        auto closeMenu = qScopeGuard([menu] { if (menu->isVisible()) menu->close(); });
+        auto closeMenu = qScopeGuard([menu] {
+            if (menu->isVisible())
+                menu->close();
+        });
         inMenu(menu);
     });
     QTest::mousePress(form.clientArea(), Qt::RightButton, {}, QPoint(60, 60));
@@ -149,7 +146,7 @@ struct PaintCounter : QObject {
 bool sameState(const MascotState& a, const MascotState& b)
 {
     return a.count == b.count && a.mode == b.mode && a.textx == b.textx && a.mouth == b.mouth
-           && a.delay == b.delay && a.offx == b.offx && a.offy == b.offy;
+        && a.delay == b.delay && a.offx == b.offx && a.offy == b.offy;
 }
 
 QImage render(QWidget& w, qreal dpr)
@@ -172,8 +169,12 @@ int countColour(const QImage& image, const QRect& area, QColor colour)
 }
 
 const QStringList kJapaneseGothics{
-    QStringLiteral("ＭＳ ゴシック"), QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAGothic"),
-    QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("Noto Sans CJK JP"),
+    QStringLiteral("ＭＳ ゴシック"),
+    QStringLiteral("ＭＳ Ｐゴシック"),
+    QStringLiteral("IPAGothic"),
+    QStringLiteral("IPAPGothic"),
+    QStringLiteral("Noto Sans Mono CJK JP"),
+    QStringLiteral("Noto Sans CJK JP"),
 };
 
 enum class Stray { NoPressYet, AfterMenuChoice, AfterDialogClosed, PressOnLabel };
@@ -205,10 +206,13 @@ private slots:
         // every size the artwork has, the 16-colour window icon at 32
         QList<QSize> sizes = form.windowIcon().availableSizes();
         std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
-        QCOMPARE(sizes, (QList<QSize>{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128},
-                                      {256, 256}}));
+        QCOMPARE(sizes,
+                 (QList<QSize>{
+                     {16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
         const auto argb = [](const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); };
-        const auto file = [](const QString& path) { return QImage(path).convertToFormat(QImage::Format_ARGB32); };
+        const auto file = [](const QString& path) {
+            return QImage(path).convertToFormat(QImage::Format_ARGB32);
+        };
         QCOMPARE(argb(form.windowIcon().pixmap(QSize(32, 32))), file(QStringLiteral(":/icons/fumori.png")));
         // each theme size is its own file, read when asked for
         for (QSize size : sizes) {
@@ -285,7 +289,8 @@ private slots:
         const QRect client(k, k, 129 * k, 129 * k);
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x) {
-                const QRgb expected = client.contains(x, y) ? picture.pixel(x / k - 1, y / k - 1) : qRgb(0, 0, 0);
+                const QRgb expected =
+                    client.contains(x, y) ? picture.pixel(x / k - 1, y / k - 1) : qRgb(0, 0, 0);
                 if (shot.pixel(x, y) != expected)
                     QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs").arg(x).arg(y)));
             }
@@ -302,7 +307,7 @@ private slots:
             for (int x = date.left(); x <= date.right() && !fine; ++x) {
                 const QRgb c = withDate.pixel(2 * x, 2 * y);
                 fine = withDate.pixel(2 * x + 1, 2 * y) != c || withDate.pixel(2 * x, 2 * y + 1) != c
-                       || withDate.pixel(2 * x + 1, 2 * y + 1) != c;
+                    || withDate.pixel(2 * x + 1, 2 * y + 1) != c;
             }
         QVERIFY(fine);
     }
@@ -314,10 +319,12 @@ private slots:
         QTest::addColumn<QColor>("ink");
         QTest::addColumn<int>("pixelSize");
         QTest::addColumn<bool>("proportional");
-        QTest::newRow("date") << QStringLiteral("Label1") << QPoint(0, 0) << QColor(255, 255, 255) << 16 << false;
+        QTest::newRow("date") << QStringLiteral("Label1") << QPoint(0, 0) << QColor(255, 255, 255) << 16
+                              << false;
         QTest::newRow("time") << QStringLiteral("Label2") << QPoint(130, 112) << QColor(128, 128, 255) << 16
                               << false;
-        QTest::newRow("speech") << QStringLiteral("Label3") << QPoint(184, 88) << QColor(0, 0, 0) << 19 << true;
+        QTest::newRow("speech") << QStringLiteral("Label3") << QPoint(184, 88) << QColor(0, 0, 0) << 19
+                                << true;
     }
 
     void labelsHaveTheirPlacesColoursAndFaces()
@@ -341,7 +348,8 @@ private slots:
         QCOMPARE(l->font().pixelSize(), pixelSize);
         QVERIFY(l->font().bold());
         const QFontMetrics metrics(l->font());
-        QVERIFY2(kJapaneseGothics.contains(QFontInfo(l->font()).family()), qPrintable(QFontInfo(l->font()).family()));
+        QVERIFY2(kJapaneseGothics.contains(QFontInfo(l->font()).family()),
+                 qPrintable(QFontInfo(l->font()).family()));
         QCOMPARE(metrics.horizontalAdvance(QLatin1Char('i')) < metrics.horizontalAdvance(QLatin1Char('W')),
                  proportional);
 
@@ -405,8 +413,7 @@ private slots:
         const QSize size = speech->size();
         for (int tick = 0; tick < 51; ++tick) {
             form.Timer1_Timer();
-            if (form.state().mode == Mode::countdown && form.state().count == 4
-                && form.state().textx < 2760)
+            if (form.state().mode == Mode::countdown && form.state().count == 4 && form.state().textx < 2760)
                 // textx is where the next tick puts it; this one moved it 200 twips back.
                 QCOMPARE(speech->x(), toPixels(static_cast<float>(form.state().textx + 200)));
             QCOMPARE(speech->y(), 88);
@@ -458,9 +465,8 @@ private slots:
         QVERIFY(menu);
         QCOMPARE(menu->title(), QStringLiteral("ﾌﾓﾘ"));
         const QList<std::pair<QString, QString>> expected{
-            {"gscan", "ｺﾏﾝﾄﾞ?"}, {"gblank3", "-"}, {"gJAF", "JAFCON"}, {"gCHR", "ｷｬﾗｼｮｰ"},
-            {"gWF", "ﾜﾝﾌｪｽ"},    {"gcomi", "夏ｺﾐ"},  {"gblank2", "-"}, {"ginfo", "情報"},
-            {"gblank", "-"},    {"gend", "終了"},
+            {"gscan", "ｺﾏﾝﾄﾞ?"}, {"gblank3", "-"}, {"gJAF", "JAFCON"}, {"gCHR", "ｷｬﾗｼｮｰ"}, {"gWF", "ﾜﾝﾌｪｽ"},
+            {"gcomi", "夏ｺﾐ"},   {"gblank2", "-"}, {"ginfo", "情報"},  {"gblank", "-"},    {"gend", "終了"},
         };
         const QList<QAction*> actions = menu->actions();
         QCOMPARE(actions.size(), expected.size());
@@ -481,10 +487,14 @@ private slots:
         QTest::addColumn<Mode>("mode");
         QTest::addColumn<QString>("opening");
         QTest::newRow("ｺﾏﾝﾄﾞ?") << QStringLiteral("gscan") << Mode::answer << QStringLiteral("「");
-        QTest::newRow("JAFCON") << QStringLiteral("gJAF") << Mode::countdown << QStringLiteral("「ＪＡＦＣＯＮ99まで後、");
-        QTest::newRow("ｷｬﾗｼｮｰ") << QStringLiteral("gCHR") << Mode::countdown << QStringLiteral("「東京ｷｬﾗｸﾀｰｼｮｰまで後、");
-        QTest::newRow("ﾜﾝﾌｪｽ") << QStringLiteral("gWF") << Mode::countdown << QStringLiteral("「ﾜﾝﾀﾞｰﾌｪｽﾃｨﾊﾞﾙ夏まで後、");
-        QTest::newRow("夏ｺﾐ") << QStringLiteral("gcomi") << Mode::countdown << QStringLiteral("「ｺﾐｯｸﾏｰｹｯﾄ５６まで後、");
+        QTest::newRow("JAFCON") << QStringLiteral("gJAF") << Mode::countdown
+                                << QStringLiteral("「ＪＡＦＣＯＮ99まで後、");
+        QTest::newRow("ｷｬﾗｼｮｰ") << QStringLiteral("gCHR") << Mode::countdown
+                                << QStringLiteral("「東京ｷｬﾗｸﾀｰｼｮｰまで後、");
+        QTest::newRow("ﾜﾝﾌｪｽ") << QStringLiteral("gWF") << Mode::countdown
+                               << QStringLiteral("「ﾜﾝﾀﾞｰﾌｪｽﾃｨﾊﾞﾙ夏まで後、");
+        QTest::newRow("夏ｺﾐ") << QStringLiteral("gcomi") << Mode::countdown
+                              << QStringLiteral("「ｺﾐｯｸﾏｰｹｯﾄ５６まで後、");
     }
 
     void menuItemsStartTheirSequences()
@@ -870,7 +880,8 @@ private slots:
             seen = true;
             auto closeDialog = qScopeGuard([dialog] { dialog->close(); });
             QCOMPARE(dialog->frameGeometry().center(), firstCentre);
-            QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("ふもりちゃん　'99"));
+            QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+                     QStringLiteral("ふもりちゃん　'99"));
         });
         QVERIFY(seen);
     }

@@ -86,7 +86,8 @@ class FormTimersTest : public QObject {
         bool stalled = false;
         // Every tick of a countdown changes the state; far more wakes than
         // its 51 ticks need.
-        for (int wakes = 0; wakes < 500 && !(!run.shown.isEmpty() && form.state().mode == Mode::idle); ++wakes) {
+        for (int wakes = 0; wakes < 500 && !(!run.shown.isEmpty() && form.state().mode == Mode::idle);
+             ++wakes) {
             clocks.now = form.timers().armedWake();
             if (!stalled && clocks.now >= stallAt) {
                 clocks.now += stall;
@@ -96,7 +97,8 @@ class FormTimersTest : public QObject {
             if (stalled && run.clockAfterStop.isEmpty())
                 run.clockAfterStop = {text(form, "Label2"), clockTextAt(clocks.wall.addMSecs(clocks.now))};
             const std::pair<Look, MascotState> now{look(form), form.state()};
-            if (run.shown.isEmpty() || !(run.shown.back().first == now.first && sameState(run.shown.back().second, now.second)))
+            if (run.shown.isEmpty()
+                || !(run.shown.back().first == now.first && sameState(run.shown.back().second, now.second)))
                 run.shown.append(now);
         }
         return run;
@@ -161,7 +163,8 @@ private slots:
             const Look want = look(plain);
             const Look got = look(sleepy);
             if (!(got == want))
-                QFAIL(qPrintable(QStringLiteral("tick %1: %2, not %3").arg(tick).arg(lookText(got), lookText(want))));
+                QFAIL(qPrintable(
+                    QStringLiteral("tick %1: %2, not %3").arg(tick).arg(lookText(got), lookText(want))));
             // The texts read the clock at most half a second ago; a plain
             // window's may be as old, but at other moments.
             const QString time = text(sleepy, "Label2");
@@ -182,16 +185,23 @@ private slots:
         QTest::addColumn<QDateTime>("setTo");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("time");
-        const auto at = [](int y, int mo, int d, int h, int mi) { return QDateTime(QDate(y, mo, d), QTime(h, mi, 30)); };
+        const auto at = [](int y, int mo, int d, int h, int mi) {
+            return QDateTime(QDate(y, mo, d), QTime(h, mi, 30));
+        };
         for (const bool watched : {true, false}) {
             const auto row = [&](const char* name) {
                 return &(QTest::addRow("%s, %s", name, watched ? "told" : "polled") << watched);
             };
-            *row("a minute back") << at(1999, 8, 13, 9, 58) << "8月13日（金）" << "9:58";
-            *row("a day back, a digit more") << at(1999, 8, 12, 23, 59) << "8月12日（木）" << "23:59";
-            *row("years on") << at(2038, 1, 19, 3, 14) << "1月19日（火）" << "3:14";
-            *row("a dead battery") << at(1980, 1, 1, 0, 0) << "1月1日（火）" << "0:00";
-            *row("another century") << at(2100, 3, 1, 12, 0) << "3月1日（月）" << "12:00";
+            *row("a minute back") << at(1999, 8, 13, 9, 58) << "8月13日（金）"
+                                  << "9:58";
+            *row("a day back, a digit more") << at(1999, 8, 12, 23, 59) << "8月12日（木）"
+                                             << "23:59";
+            *row("years on") << at(2038, 1, 19, 3, 14) << "1月19日（火）"
+                             << "3:14";
+            *row("a dead battery") << at(1980, 1, 1, 0, 0) << "1月1日（火）"
+                                   << "0:00";
+            *row("another century") << at(2100, 3, 1, 12, 0) << "3月1日（月）"
+                                    << "12:00";
         }
     }
 

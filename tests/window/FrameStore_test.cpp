@@ -47,7 +47,8 @@ private slots:
         for (const Frame f : kAllFrames) {
             const QImage& image = store.picture(f);
             QCOMPARE(image.size(), QSize(129, 129));
-            distinct.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+            distinct.insert(
+                QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
         }
         // Each frame finds its own picture, not a neighbour's.
         QCOMPARE(distinct.size(), kAllFrames.size());
@@ -68,8 +69,10 @@ private slots:
             const QRect area = store.turn(picture, shown, next);
             QCOMPARE(area, store.changedArea(shown, next));
             shown = next;
-            QVERIFY2(picture == store.rgbPicture(shown),
-                     qPrintable(QStringLiteral("step %1: %2").arg(step).arg(QString::fromStdString(frameName(shown)))));
+            QVERIFY2(
+                picture == store.rgbPicture(shown),
+                qPrintable(
+                    QStringLiteral("step %1: %2").arg(step).arg(QString::fromStdString(frameName(shown)))));
         }
     }
 

@@ -24,10 +24,9 @@ void expectSameAsFresh(const std::vector<qint64>& readings)
     for (const qint64 ms : readings) {
         const LocalTime::Reading got = local.at(ms);
         const QDateTime fresh = QDateTime::fromMSecsSinceEpoch(ms);
-        const QString where = QStringLiteral("at %1 (%2)")
-                                  .arg(ms)
-                                  .arg(fresh.toString(Qt::ISODateWithMs));
-        QVERIFY2(got.date == fresh.date(), qPrintable(where + QStringLiteral(": date ") + got.date.toString(Qt::ISODate)));
+        const QString where = QStringLiteral("at %1 (%2)").arg(ms).arg(fresh.toString(Qt::ISODateWithMs));
+        QVERIFY2(got.date == fresh.date(),
+                 qPrintable(where + QStringLiteral(": date ") + got.date.toString(Qt::ISODate)));
         QVERIFY2(got.msOfDay == fresh.time().msecsSinceStartOfDay(),
                  qPrintable(where + QStringLiteral(": time ")
                             + QTime::fromMSecsSinceStartOfDay(got.msOfDay).toString(Qt::ISODateWithMs)));

@@ -38,9 +38,9 @@ private slots:
             QtWindowServices two([](Frame) {}, {});
             const auto first = firstDraws(one);
             const auto second = firstDraws(two);
-            QVERIFY2(first != second, qPrintable(QStringLiteral("pair %1 drew %2 first in both")
-                                                     .arg(pair)
-                                                     .arg(double(first[0]))));
+            QVERIFY2(
+                first != second,
+                qPrintable(QStringLiteral("pair %1 drew %2 first in both").arg(pair).arg(double(first[0]))));
         }
     }
 };

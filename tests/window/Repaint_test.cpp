@@ -148,7 +148,8 @@ private slots:
         s.tickTo(25);
         QCOMPARE(label(s.form, "Label2")->text(), QStringLiteral("10:00"));
         CaptionLabel* time = label(s.form, "Label2");
-        const QRegion inside = QRegion(time->geometry()) + QRegion(QRect(time->x() - 12, time->y(), 12, time->height()));
+        const QRegion inside =
+            QRegion(time->geometry()) + QRegion(QRect(time->x() - 12, time->y(), 12, time->height()));
         QVERIFY(!s.log.painted[s.form.clientArea()].isEmpty());
         // The longer text grows leftwards: the old and the new place, no more.
         QVERIFY((s.log.painted[s.form.clientArea()] - inside).isEmpty());

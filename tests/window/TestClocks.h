@@ -118,8 +118,9 @@ struct TestClocks {
     // The same failure for a test that wakes the window itself.
     static void failStalled(Millis woke, Millis armed)
     {
-        QTest::qFail(qPrintable(QStringLiteral("the wake at %1 ms armed the next one at %2 ms").arg(woke).arg(armed)),
-                     __FILE__, __LINE__);
+        QTest::qFail(
+            qPrintable(QStringLiteral("the wake at %1 ms armed the next one at %2 ms").arg(woke).arg(armed)),
+            __FILE__, __LINE__);
     }
 };
 

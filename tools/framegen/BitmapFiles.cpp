@@ -18,16 +18,17 @@ public:
     void u32(std::uint32_t v) { u16(v & 0xffff), u16(v >> 16); }
     void colour(QRgb c) // RGBQUAD
     {
-        u8(static_cast<unsigned>(qBlue(c))), u8(static_cast<unsigned>(qGreen(c))), u8(static_cast<unsigned>(qRed(c))),
-            u8(0);
+        u8(static_cast<unsigned>(qBlue(c))), u8(static_cast<unsigned>(qGreen(c))),
+            u8(static_cast<unsigned>(qRed(c))), u8(0);
     }
     std::size_t size() const { return data_.size(); }
 
     void save(const QString& path) const
     {
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(data_.data(), static_cast<qint64>(data_.size())) != static_cast<qint64>(data_.size())) {
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || file.write(data_.data(), static_cast<qint64>(data_.size()))
+                != static_cast<qint64>(data_.size())) {
             fail(QStringLiteral("cannot write %1").arg(path));
         }
     }
@@ -46,16 +47,16 @@ void infoHeader(Bytes& out, int width, int height, int bits, std::uint32_t image
     out.u32(static_cast<std::uint32_t>(height)); // positive: rows stored bottom first
     out.u16(1);                                  // planes
     out.u16(static_cast<unsigned>(bits));
-    out.u32(0);                                  // BI_RGB
+    out.u32(0); // BI_RGB
     out.u32(imageBytes);
-    out.u32(2835), out.u32(2835);                // 72 dpi
+    out.u32(2835), out.u32(2835); // 72 dpi
     out.u32(static_cast<std::uint32_t>(colours));
-    out.u32(0);                                  // all colours important
+    out.u32(0); // all colours important
 }
 } // namespace
 
-void writeBmp8(const QString& path, int width, int height,
-               const std::vector<std::uint8_t>& indices, const std::vector<QRgb>& palette)
+void writeBmp8(const QString& path, int width, int height, const std::vector<std::uint8_t>& indices,
+               const std::vector<QRgb>& palette)
 {
     const int stride = (width + 3) / 4 * 4;
     const auto imageBytes = static_cast<std::uint32_t>(stride * height);
@@ -85,12 +86,12 @@ void writeIco4(const QString& path, int size, const std::vector<std::uint8_t>& i
     const auto imageBytes = static_cast<std::uint32_t>((colourStride + maskStride) * size);
     const std::uint32_t entryBytes = kInfoHeaderBytes + 16 * 4 + imageBytes;
     Bytes out;
-    out.u16(0), out.u16(1), out.u16(1);          // ICONDIR: reserved, icon, one image
+    out.u16(0), out.u16(1), out.u16(1); // ICONDIR: reserved, icon, one image
     out.u8(static_cast<unsigned>(size)), out.u8(static_cast<unsigned>(size));
-    out.u8(16), out.u8(0);                       // colours, reserved
-    out.u16(1), out.u16(4);                      // planes, bits per pixel
+    out.u8(16), out.u8(0);  // colours, reserved
+    out.u16(1), out.u16(4); // planes, bits per pixel
     out.u32(entryBytes);
-    out.u32(6 + 16);                             // the image follows the one entry
+    out.u32(6 + 16); // the image follows the one entry
     // The image's height counts the colour rows and the mask rows.
     infoHeader(out, size, 2 * size, 4, imageBytes, 16);
     for (int i = 0; i < 16; ++i)

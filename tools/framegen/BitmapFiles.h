@@ -21,8 +21,8 @@ void savePng(const QImage& image, const QString& path);
 
 // An uncompressed 8-bit Windows bitmap (BITMAPINFOHEADER, BI_RGB) with a
 // full 256-entry palette; `indices` row by row from the top.
-void writeBmp8(const QString& path, int width, int height,
-               const std::vector<std::uint8_t>& indices, const std::vector<QRgb>& palette);
+void writeBmp8(const QString& path, int width, int height, const std::vector<std::uint8_t>& indices,
+               const std::vector<QRgb>& palette);
 
 // A single-image icon of 16 colours (4 bits per pixel) with its 1-bit mask;
 // pixels where `transparent` is set show the desktop through.

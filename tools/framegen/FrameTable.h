@@ -25,8 +25,8 @@ struct FrameRow {
 };
 
 // Every picture of the girl shares these.
-inline constexpr std::array<std::string_view, 6> kBody{
-    "hair-back", "clothes", "head", "blush", "hair-front", "ribbon"};
+inline constexpr std::array<std::string_view, 6> kBody{"hair-back", "clothes",    "head",
+                                                       "blush",     "hair-front", "ribbon"};
 
 inline std::vector<FrameRow> frameTable()
 {
@@ -58,9 +58,9 @@ inline std::vector<FrameRow> frameTable()
 // the dialog's own label.
 inline const std::vector<std::string_view>& bannerLayers()
 {
-    static const std::vector<std::string_view> layers{
-        "hair-back", "clothes", "head", "blush", "hair-front", "ribbon",
-        "eyes-open", "mouth-beaming", "arms-down"};
+    static const std::vector<std::string_view> layers{"hair-back", "clothes",       "head",
+                                                      "blush",     "hair-front",    "ribbon",
+                                                      "eyes-open", "mouth-beaming", "arms-down"};
     return layers;
 }
 inline const std::vector<std::string_view>& bannerDecor()
@@ -72,8 +72,8 @@ inline const std::vector<std::string_view>& bannerDecor()
 // The icon: only her head, so the face stays large at 16 pixels.
 inline const std::vector<std::string_view>& iconLayers()
 {
-    static const std::vector<std::string_view> layers{
-        "hair-back", "head", "blush", "hair-front", "ribbon", "eyes-open", "mouth-calm"};
+    static const std::vector<std::string_view> layers{"hair-back", "head",      "blush",     "hair-front",
+                                                      "ribbon",    "eyes-open", "mouth-calm"};
     return layers;
 }
 

@@ -21,9 +21,12 @@ namespace {
 void checkCoversEveryFrame(const std::vector<FrameRow>& table)
 {
     for (const fumori::Frame f : fumori::kAllFrames) {
-        const auto rows = std::count_if(table.begin(), table.end(), [f](const FrameRow& row) { return row.frame == f; });
+        const auto rows =
+            std::count_if(table.begin(), table.end(), [f](const FrameRow& row) { return row.frame == f; });
         if (rows != 1)
-            fail(QStringLiteral("the frame table has %1 rows for %2").arg(rows).arg(QString::fromStdString(fumori::frameName(f))));
+            fail(QStringLiteral("the frame table has %1 rows for %2")
+                     .arg(rows)
+                     .arg(QString::fromStdString(fumori::frameName(f))));
     }
     if (table.size() != fumori::kAllFrames.size())
         fail(QStringLiteral("the frame table has rows for frames the window does not store"));

@@ -19,7 +19,8 @@ class Ground;
 class SvgLayers;
 
 // One picture fills the client area.
-inline constexpr QSize kFrameSize{fumori::toPixels(fumori::kClientSize), fumori::toPixels(fumori::kClientSize)};
+inline constexpr QSize kFrameSize{fumori::toPixels(fumori::kClientSize),
+                                  fumori::toPixels(fumori::kClientSize)};
 
 struct StoredFrame {
     fumori::Frame frame;

@@ -9,8 +9,8 @@
 namespace framegen {
 
 namespace {
-constexpr int kLattice = 64;           // noise cells per side, wrapping
-constexpr double kCellUnits[] = {21.0, 9.0}; // cell size of each octave, in pixels
+constexpr int kLattice = 64;                     // noise cells per side, wrapping
+constexpr double kCellUnits[] = {21.0, 9.0};     // cell size of each octave, in pixels
 constexpr double kOctaveWeight[] = {0.11, 0.05}; // tone shift each octave adds at most
 
 // splitmix64: a fixed, portable sequence, unlike the standard distributions.
@@ -26,7 +26,10 @@ double smooth(double t) { return t * t * (3.0 - 2.0 * t); }
 } // namespace
 
 Ground::Ground(QColor top, QColor bottom, double height, std::uint64_t seed)
-    : top_(top), bottom_(bottom), height_(height), lattice_(2 * kLattice * kLattice)
+    : top_(top),
+      bottom_(bottom),
+      height_(height),
+      lattice_(2 * kLattice * kLattice)
 {
     std::uint64_t state = seed;
     for (double& value : lattice_)

@@ -21,11 +21,11 @@ namespace framegen {
 
 namespace {
 constexpr int kIconSize = 32;
-constexpr int kIconColours = 16; // the first is the transparent one
+constexpr int kIconColours = 16;  // the first is the transparent one
 constexpr int kIconInkGrey = 100; // a palette entry darker than this is ink
 constexpr int kIconInkVotes = 5;  // of 16 sub-pixels, enough ink to draw a line
 constexpr int kHicolorSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
-constexpr int kCrispIconSize = 24; // up to this size an icon is drawn pixel by pixel
+constexpr int kCrispIconSize = 24;   // up to this size an icon is drawn pixel by pixel
 constexpr int kIconEdgeDarker = 170; // QColor::darker's percentage for her silhouette
 // The head's square in the drawing, for the icons.
 constexpr QRectF kIconArea{27.5, 15.0, 74.0, 74.0};
@@ -45,9 +45,9 @@ QTransform iconTransform(int size)
 QImage crispIcon(const SvgLayers& drawing, int size)
 {
     constexpr int s = kSupersample;
-    const Picture big = compose({{&drawing, iconLayers(), iconTransform(size) * QTransform::fromScale(s, s),
-                                  iconStrokes(size)}},
-                                nullptr, QSize(size, size) * s);
+    const Picture big = compose(
+        {{&drawing, iconLayers(), iconTransform(size) * QTransform::fromScale(s, s), iconStrokes(size)}},
+        nullptr, QSize(size, size) * s);
     QImage image(size, size, QImage::Format_ARGB32);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
@@ -114,7 +114,8 @@ void writeIcons(const SvgLayers& drawing, const QString& assets)
             std::array<int, kIconColours> votes{};
             for (int j = 0; j < kSupersample; ++j)
                 for (int i = 0; i < kSupersample; ++i) {
-                    const auto k = static_cast<std::size_t>((y * kSupersample + j) * big.width + x * kSupersample + i);
+                    const auto k =
+                        static_cast<std::size_t>((y * kSupersample + j) * big.width + x * kSupersample + i);
                     if (big.alpha[k] >= 128)
                         ++votes[bigIndices[k]];
                 }
@@ -123,7 +124,8 @@ void writeIcons(const SvgLayers& drawing, const QString& assets)
                 if (qGray(palette.colours()[static_cast<std::size_t>(c)]) >= kIconInkGrey)
                     continue;
                 dark += votes[static_cast<std::size_t>(c)];
-                if (darkest < 0 || votes[static_cast<std::size_t>(c)] > votes[static_cast<std::size_t>(darkest)])
+                if (darkest < 0
+                    || votes[static_cast<std::size_t>(c)] > votes[static_cast<std::size_t>(darkest)])
                     darkest = c;
             }
             const auto k = static_cast<std::size_t>(y * kIconSize + x);
@@ -152,7 +154,7 @@ void writeIcons(const SvgLayers& drawing, const QString& assets)
         || svg.write(drawing.extract(iconLayers(), kIconArea,
                                      QStringLiteral(" Her icon, drawn by tools/framegen from the layers of "
                                                     "assets/src/fumori.svg: change those, not this. ")))
-               < 0)
+            < 0)
         fail(QStringLiteral("cannot write %1").arg(svg.fileName()));
 
     // The desktop's theme sizes, in full colour with soft edges; the
@@ -164,8 +166,8 @@ void writeIcons(const SvgLayers& drawing, const QString& assets)
             savePng(crispIcon(drawing, size), dir + QStringLiteral("/fumori.png"));
             continue;
         }
-        const Picture picture = compose({{&drawing, iconLayers(), iconTransform(size), iconStrokes(size)}}, nullptr,
-                                        QSize(size, size));
+        const Picture picture = compose({{&drawing, iconLayers(), iconTransform(size), iconStrokes(size)}},
+                                        nullptr, QSize(size, size));
         QImage image(size, size, QImage::Format_ARGB32);
         for (std::size_t k = 0; k < picture.colour.size(); ++k) {
             const QRgb c = picture.colour[k];

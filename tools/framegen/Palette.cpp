@@ -78,8 +78,8 @@ std::vector<QRgb> medianCut(std::vector<Weighted> colours, int boxes)
     for (const auto& part : parts) {
         double r = 0, g = 0, b = 0, n = 0;
         for (const Weighted& w : part)
-            r += qRed(w.colour) * w.count, g += qGreen(w.colour) * w.count,
-                b += qBlue(w.colour) * w.count, n += w.count;
+            r += qRed(w.colour) * w.count, g += qGreen(w.colour) * w.count, b += qBlue(w.colour) * w.count,
+                n += w.count;
         centres.push_back(qRgb(static_cast<int>(r / n + 0.5), static_cast<int>(g / n + 0.5),
                                static_cast<int>(b / n + 0.5)));
     }
@@ -91,7 +91,8 @@ int luma(QRgb c) { return 299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c); }
 
 Palette::Palette(const std::vector<const Picture*>& pictures, std::vector<QRgb> ramp, int size,
                  int pinnedCount)
-    : colours_(std::move(ramp)), rampSize_(static_cast<int>(colours_.size()))
+    : colours_(std::move(ramp)),
+      rampSize_(static_cast<int>(colours_.size()))
 {
     std::map<QRgb, int> histogram; // ordered, so every run sees the same sequence
     for (const Picture* picture : pictures)
@@ -119,7 +120,8 @@ Palette::Palette(const std::vector<const Picture*>& pictures, std::vector<QRgb> 
         else
             rest.push_back(w);
     }
-    std::sort(rest.begin(), rest.end(), [](const Weighted& a, const Weighted& b) { return a.colour < b.colour; });
+    std::sort(rest.begin(), rest.end(),
+              [](const Weighted& a, const Weighted& b) { return a.colour < b.colour; });
 
     const int movable = std::min<int>(free - static_cast<int>(pinned.size()), static_cast<int>(rest.size()));
     std::vector<QRgb> centres = movable > 0 ? medianCut(rest, movable) : std::vector<QRgb>{};
@@ -156,12 +158,11 @@ Palette::Palette(const std::vector<const Picture*>& pictures, std::vector<QRgb> 
 
     std::vector<QRgb> drawn = pinned;
     for (QRgb c : centres)
-        if (std::find(fixed.begin(), fixed.end(), c) == fixed.end() &&
-            std::find(drawn.begin(), drawn.end(), c) == drawn.end())
+        if (std::find(fixed.begin(), fixed.end(), c) == fixed.end()
+            && std::find(drawn.begin(), drawn.end(), c) == drawn.end())
             drawn.push_back(c);
-    std::sort(drawn.begin(), drawn.end(), [](QRgb a, QRgb b) {
-        return luma(a) != luma(b) ? luma(a) < luma(b) : a < b;
-    });
+    std::sort(drawn.begin(), drawn.end(),
+              [](QRgb a, QRgb b) { return luma(a) != luma(b) ? luma(a) < luma(b) : a < b; });
     colours_.insert(colours_.end(), drawn.begin(), drawn.end());
     // Unused entries stay black, so every file has the full table.
     while (static_cast<int>(colours_.size()) < size)

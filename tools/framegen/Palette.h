@@ -24,8 +24,7 @@ class Palette {
 public:
     // A colour used by at least `pinnedCount` pixels keeps its exact value.
     // Pixels less than half covered (an icon's surroundings) are left out.
-    Palette(const std::vector<const Picture*>& pictures, std::vector<QRgb> ramp, int size,
-            int pinnedCount);
+    Palette(const std::vector<const Picture*>& pictures, std::vector<QRgb> ramp, int size, int pinnedCount);
 
     const std::vector<QRgb>& colours() const { return colours_; }
     // Pixel indices, row by row from the top; no dithering.

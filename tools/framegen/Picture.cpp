@@ -26,9 +26,10 @@ Picture compose(const std::vector<Pass>& passes, const Ground* ground, QSize siz
     {
         QPainter painter(&big);
         for (const Pass& pass : passes)
-            painter.drawImage(0, 0, pass.drawing->render(pass.layers, size * s,
-                                                         pass.toPicture * QTransform::fromScale(s, s),
-                                                         pass.strokeScale));
+            painter.drawImage(0, 0,
+                              pass.drawing->render(pass.layers, size * s,
+                                                   pass.toPicture * QTransform::fromScale(s, s),
+                                                   pass.strokeScale));
     }
 
     Picture picture;

@@ -20,10 +20,10 @@ namespace framegen {
 struct Picture {
     int width = 0;
     int height = 0;
-    std::vector<QRgb> colour;        // row by row, top first
-    std::vector<bool> groundOnly;    // nothing of the girl covers the pixel
-    std::vector<double> groundTone;  // the ground's ramp position there
-    std::vector<int> alpha;          // 0..255; below 255 only without a ground
+    std::vector<QRgb> colour;       // row by row, top first
+    std::vector<bool> groundOnly;   // nothing of the girl covers the pixel
+    std::vector<double> groundTone; // the ground's ramp position there
+    std::vector<int> alpha;         // 0..255; below 255 only without a ground
 
     QImage toImage() const;
 };

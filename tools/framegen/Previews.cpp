@@ -8,12 +8,12 @@
 
 #include "Announcements.h"
 #include "Clock.h"
-#include "RecordingServices.h"
-#include "Sequencer.h"
-#include "Startup.h"
 #include "Colour.h"
 #include "GothicFont.h"
 #include "Layout.h"
+#include "RecordingServices.h"
+#include "Sequencer.h"
+#include "Startup.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -68,8 +68,7 @@ std::vector<Tick> countdownTimeline(fumori::RecordingServices& window)
     int blinkTicks = 0;
     while (blinkTicks < fumori::kBlinkHalfOpen + 1) {
         fumori::Timer1_Timer(state, window);
-        ticks.push_back({window.shown,
-                         fumori::toPixels(window.lastMove().value_or(fumori::kSpeechStart))});
+        ticks.push_back({window.shown, fumori::toPixels(window.lastMove().value_or(fumori::kSpeechStart))});
         if (!countingDown)
             ++blinkTicks;
         countingDown = countingDown && state.mode != fumori::Mode::idle;
@@ -92,7 +91,8 @@ QImage contactSheet(const std::vector<StoredFrame>& frames, int scale)
     painter.setPen(QColor(32, 32, 48));
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const int x = kSheetMargin + static_cast<int>(i) % kSheetColumns * (cell + kSheetMargin);
-        const int y = kSheetMargin + static_cast<int>(i) / kSheetColumns * (cell + labelHeight + kSheetMargin);
+        const int y =
+            kSheetMargin + static_cast<int>(i) / kSheetColumns * (cell + labelHeight + kSheetMargin);
         painter.drawImage(QRect(x, y, cell, cell), frames[i].image);
         painter.drawText(QRect(x, y + cell, cell, labelHeight), Qt::AlignCenter,
                          QString::fromStdString(fumori::frameName(frames[i].frame)));
@@ -104,7 +104,8 @@ namespace {
 
 // Draws a text as the window's label shows it: its top at its design's top,
 // from left, in the layout's face and colour.
-void drawText(QPainter& painter, const fumori::TextLayout& layout, const QFont& font, int left, const QString& text)
+void drawText(QPainter& painter, const fumori::TextLayout& layout, const QFont& font, int left,
+              const QString& text)
 {
     painter.setFont(font);
     painter.setPen(fumori::qColor(layout.colour));
@@ -118,7 +119,7 @@ int anchoredLeft(const fumori::TextLayout& layout, const QFont& font, const QStr
     if (layout.anchor == fumori::Anchor::Left)
         return fumori::toPixels(box.left);
     return fumori::toPixels(box.left + box.width) - fumori::rightInsetPixels(layout)
-           - QFontMetrics(font).horizontalAdvance(text);
+        - QFontMetrics(font).horizontalAdvance(text);
 }
 
 } // namespace

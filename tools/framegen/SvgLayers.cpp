@@ -13,7 +13,6 @@
 
 #include <algorithm>
 
-
 namespace framegen {
 
 namespace {
@@ -37,16 +36,16 @@ SvgLayers::SvgLayers(const QString& path)
 
 QDomElement SvgLayers::layer(std::string_view id) const
 {
-    for (QDomElement g = document_.documentElement().firstChildElement(QStringLiteral("g"));
-         !g.isNull(); g = g.nextSiblingElement(QStringLiteral("g"))) {
+    for (QDomElement g = document_.documentElement().firstChildElement(QStringLiteral("g")); !g.isNull();
+         g = g.nextSiblingElement(QStringLiteral("g"))) {
         if (g.attribute(QStringLiteral("id")) == toQString(id))
             return g;
     }
     fail(QStringLiteral("the drawing has no layer \"%1\"").arg(toQString(id)));
 }
 
-QImage SvgLayers::render(const std::vector<std::string_view>& layers, QSize size,
-                         const QTransform& toPixels, double strokeScale) const
+QImage SvgLayers::render(const std::vector<std::string_view>& layers, QSize size, const QTransform& toPixels,
+                         double strokeScale) const
 {
     QDomDocument picture = document_.cloneNode(true).toDocument();
     if (strokeScale != 1.0) {
@@ -58,15 +57,15 @@ QImage SvgLayers::render(const std::vector<std::string_view>& layers, QSize size
                                e.attribute(QStringLiteral("stroke-width")).toDouble() * strokeScale);
         }
     }
-    for (QDomElement g = picture.documentElement().firstChildElement(QStringLiteral("g"));
-         !g.isNull(); g = g.nextSiblingElement(QStringLiteral("g"))) {
+    for (QDomElement g = picture.documentElement().firstChildElement(QStringLiteral("g")); !g.isNull();
+         g = g.nextSiblingElement(QStringLiteral("g"))) {
         if (g.hasAttribute(QStringLiteral("id")))
             g.setAttribute(QStringLiteral("display"), QStringLiteral("none"));
     }
     for (std::string_view id : layers) {
         layer(id); // reports an unknown name
-        for (QDomElement g = picture.documentElement().firstChildElement(QStringLiteral("g"));
-             !g.isNull(); g = g.nextSiblingElement(QStringLiteral("g"))) {
+        for (QDomElement g = picture.documentElement().firstChildElement(QStringLiteral("g")); !g.isNull();
+             g = g.nextSiblingElement(QStringLiteral("g"))) {
             if (g.attribute(QStringLiteral("id")) == toQString(id))
                 g.setAttribute(QStringLiteral("display"), QStringLiteral("inline"));
         }
@@ -91,10 +90,12 @@ QByteArray SvgLayers::extract(const std::vector<std::string_view>& layers, const
     for (std::string_view id : layers)
         layer(id); // reports an unknown name
     auto wanted = [&layers](QStringView id) {
-        return std::any_of(layers.begin(), layers.end(), [id](std::string_view l) { return toQString(l) == id; });
+        return std::any_of(layers.begin(), layers.end(),
+                           [id](std::string_view l) { return toQString(l) == id; });
     };
     const QString number = QStringLiteral("%1");
-    const QString viewBox = QStringLiteral("%1 %2 %3 %4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+    const QString viewBox =
+        QStringLiteral("%1 %2 %3 %4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
 
     // Streamed rather than saved from the document, so the attributes keep
     // the drawing's order and two runs write the same bytes.

@@ -25,8 +25,8 @@ public:
     // Renders the listed layers onto a transparent image of `size` pixels;
     // `toPixels` maps the drawing's user units onto that image. Small icons
     // pass a `strokeScale` above 1 so the outlines stay a pixel wide.
-    QImage render(const std::vector<std::string_view>& layers, QSize size,
-                  const QTransform& toPixels, double strokeScale = 1.0) const;
+    QImage render(const std::vector<std::string_view>& layers, QSize size, const QTransform& toPixels,
+                  double strokeScale = 1.0) const;
 
     // A drawing of its own holding only the listed layers (and everything
     // they refer to), showing `area` of this one: the scalable icon.

@@ -38,7 +38,8 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
 
     QCommandLineParser options;
-    options.setApplicationDescription(QStringLiteral("Draws every picture the mascot stores from the layered drawing."));
+    options.setApplicationDescription(
+        QStringLiteral("Draws every picture the mascot stores from the layered drawing."));
     options.addHelpOption();
     const QCommandLineOption source(QStringLiteral("source"), QStringLiteral("The drawings' folder."),
                                     QStringLiteral("DIR"));
@@ -47,14 +48,17 @@ int main(int argc, char** argv)
     const QCommandLineOption docs(QStringLiteral("docs"),
                                   QStringLiteral("Where the contact sheet and the countdown's animation go."),
                                   QStringLiteral("DIR"));
-    const QCommandLineOption inspect(QStringLiteral("inspect"), QStringLiteral("A large contact sheet to look at."),
+    const QCommandLineOption inspect(QStringLiteral("inspect"),
+                                     QStringLiteral("A large contact sheet to look at."),
                                      QStringLiteral("FILE"));
-    const QCommandLineOption textPath(QStringLiteral("text-path"),
-                                      QStringLiteral("Prints the outline of TEXT in FAMILY at PIXELS as SVG path data."));
+    const QCommandLineOption textPath(
+        QStringLiteral("text-path"),
+        QStringLiteral("Prints the outline of TEXT in FAMILY at PIXELS as SVG path data."));
     options.addOptions({source, assets, docs, inspect, textPath});
-    options.addPositionalArgument(QStringLiteral("text"),
-                                  QStringLiteral("With --text-path: the font family, its size in pixels and the text."),
-                                  QStringLiteral("[FAMILY PIXELS TEXT]"));
+    options.addPositionalArgument(
+        QStringLiteral("text"),
+        QStringLiteral("With --text-path: the font family, its size in pixels and the text."),
+        QStringLiteral("[FAMILY PIXELS TEXT]"));
     options.process(app);
 
     const QStringList words = options.positionalArguments();
@@ -71,7 +75,8 @@ int main(int argc, char** argv)
     const SvgLayers drawing(sourceDir + QStringLiteral("/fumori.svg"));
     const SvgLayers decor(sourceDir + QStringLiteral("/banner.svg"));
     const Ground ground(drawing.stopColour(QStringLiteral("ground-tone"), 0),
-                        drawing.stopColour(QStringLiteral("ground-tone"), 1), kFrameSize.height(), kGroundSeed);
+                        drawing.stopColour(QStringLiteral("ground-tone"), 1), kFrameSize.height(),
+                        kGroundSeed);
 
     const std::vector<StoredFrame> frames = writeFrames(drawing, ground, assetsDir);
     writeBanner(drawing, decor, ground, assetsDir, kGroundSeed + 1);
