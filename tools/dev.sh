@@ -14,7 +14,7 @@ run_packages=(cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic)
 test_packages=(qt6-svg-dev libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick
                desktop-file-utils appstream appstream-util dpkg-dev lintian reuse file
-               weston qt6-wayland tzdata at-spi2-core python3-pyatspi dbus-daemon dbus-bin openbox)
+               weston qt6-wayland tzdata at-spi2-core python3-pyatspi dbus-daemon dbus-bin openbox clang-format)
 
 install_missing() {
     local missing=()
@@ -42,6 +42,11 @@ run)
     ;;
 test)
     install_missing "${run_packages[@]}" "${test_packages[@]}"
+    echo "== format"
+    # Every C++ file as .clang-format lays it out; a difference fails here,
+    # before anything is built.
+    find bench dialog logic qtlayout tests tools window -name '*.cpp' -o -name '*.h' \
+        | xargs clang-format --dry-run --Werror
     # the plain build, the same tests under the sanitizers, a short fuzzing run
     for preset in test asan fuzz; do
         echo "== $preset"
