@@ -79,11 +79,12 @@ menu_window() {
     xdotool search --onlyvisible --pid "$fumori_pid" 2>/dev/null | grep -vx "$window" | head -n 1 || true
 }
 
-# await_menu: sets $menu once the menu has mapped, or fails after 5 s;
+# await_menu [TENTHS]: sets $menu once the menu has mapped, or fails after
+# TENTHS tenths of a second (5 s unless given);
 # wait_menu WHAT: the same, and the test fails if it never does.
 await_menu() {
     menu=
-    for _ in $(seq 50); do
+    for _ in $(seq "${1:-50}"); do
         menu=$(menu_window)
         [ -n "$menu" ] && return 0
         sleep 0.1

@@ -50,7 +50,7 @@ close_dialogs() {
         sleep 0.05
     done
     for d in $(dialogs); do
-        way=$(rand 2)
+        way=${1:-$(rand 2)}
         for attempt in 1 2 3; do
             if [ "$way" -eq 0 ]; then
                 xdotool key Return     # OK has the focus
@@ -73,7 +73,10 @@ menu() {
     xdotool mousemove --window "$window" $(($(rand 129))) $(($(rand 129))) click 3
     # Typed before it has mapped, the keys would go to her window instead.
     # None at all: the click closed a menu a burst left open.
-    await_menu || return 0
+    # A right click on a text or on the hotspot opens no menu, so wait a
+    # second at most: a menu a loaded machine maps later is closed by the
+    # next click outside it.
+    await_menu 10 || return 0
     case $(rand 4) in
     0) xdotool key Escape ;;
     *)
@@ -132,10 +135,18 @@ check() {
     [ "$(geometry)" = 131x131 ] || fail "after $done_actions actions the window is $(geometry), not 131x131"
 }
 
-start_s=$(date +%s)
-done_actions=0
 closed_by_ok=0
 closed_by_request=0
+# The dialog closed once each way before the random actions, so that the
+# memory check has its second half however few actions a loaded machine
+# manages in the time.
+for way in 0 1; do
+    open_version_dialog
+    close_dialogs "$way"
+done
+
+start_s=$(date +%s)
+done_actions=0
 rss_half=
 while [ "$done_actions" -lt "$actions" ] && [ $(($(date +%s) - start_s)) -lt "$seconds" ]; do
     case $(rand 10) in
