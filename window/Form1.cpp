@@ -239,38 +239,20 @@ void Form1::Form_Mouseup(Qt::MouseButton button, QPointF pointer)
 void Form1::Timer1_Timer() { fumori::Timer1_Timer(m_state, m_services); }
 void Form1::Timer2_Timer() { fumori::Timer2_Timer(m_services); }
 
-void Form1::betweenTicks(const std::function<void()>& handler)
+void Form1::betweenTicks(void (*handler)(MascotState&, WindowServices&))
 {
     m_timers->catchUp();
-    handler();
+    handler(m_state, m_services);
     m_timers->rearm();
 }
 
-void Form1::Image6_Click()
-{
-    betweenTicks([this] { fumori::Image6_Click(m_state, m_services); });
-}
+void Form1::Image6_Click() { betweenTicks(fumori::Image6_Click); }
 
-void Form1::gscan_Click()
-{
-    betweenTicks([this] { fumori::gscan_Click(m_state, m_services); });
-}
-void Form1::gJAF_Click()
-{
-    betweenTicks([this] { fumori::gJAF_Click(m_state, m_services); });
-}
-void Form1::gCHR_Click()
-{
-    betweenTicks([this] { fumori::gCHR_Click(m_state, m_services); });
-}
-void Form1::gWF_Click()
-{
-    betweenTicks([this] { fumori::gWF_Click(m_state, m_services); });
-}
-void Form1::gcomi_Click()
-{
-    betweenTicks([this] { fumori::gcomi_Click(m_state, m_services); });
-}
+void Form1::gscan_Click() { betweenTicks(fumori::gscan_Click); }
+void Form1::gJAF_Click() { betweenTicks(fumori::gJAF_Click); }
+void Form1::gCHR_Click() { betweenTicks(fumori::gCHR_Click); }
+void Form1::gWF_Click() { betweenTicks(fumori::gWF_Click); }
+void Form1::gcomi_Click() { betweenTicks(fumori::gcomi_Click); }
 
 void Form1::ginfo_Click()
 {

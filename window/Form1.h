@@ -11,8 +11,6 @@
 #include <QImage>
 #include <QWidget>
 
-#include <functional>
-
 class QMenu;
 
 namespace fumori {
@@ -69,7 +67,7 @@ private:
     void showPicture(Frame f);
     // Runs a handler that changes the state between ticks, so the timers
     // first catch up and then sleep for the state it leaves.
-    void betweenTicks(const std::function<void()>& handler);
+    void betweenTicks(void (*handler)(MascotState&, WindowServices&));
     void buildMenu();
     // After a move onto a monitor of another scale.
     void keepSizeOnScreen();
