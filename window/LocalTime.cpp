@@ -7,12 +7,6 @@
 
 namespace fumori {
 
-namespace {
-
-constexpr int kMinuteMs = 60 * 1000;
-
-} // namespace
-
 LocalTime::Reading LocalTime::at(qint64 msSinceEpoch)
 {
     if (msSinceEpoch < m_from || msSinceEpoch >= m_until) {

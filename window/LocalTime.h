@@ -7,6 +7,10 @@
 
 namespace fumori {
 
+// A minute in milliseconds. The offset from UTC changes only on a minute's
+// turn, so no local minute's turn lies further ahead of a reading.
+inline constexpr qint64 kMinuteMs = 60'000;
+
 // Wall-clock readings turned into the local date and time of day.
 //
 // Converting to local time is the dearest part of a clock tick: the C

@@ -3,6 +3,8 @@
 
 #include "TimerfdClockWatch.h"
 
+#include "LocalTime.h"
+
 #include <sys/timerfd.h>
 #include <unistd.h>
 
@@ -16,15 +18,13 @@ namespace fumori {
 namespace {
 
 constexpr qint64 kFarAhead = 4'102'444'800'000;
-// No turn of a local minute lies further ahead of a reading than this.
-constexpr qint64 kMinuteMs = 60'000;
 
 bool arm(int fd, qint64 wallMs)
 {
-    itimerspec spec{};
-    spec.it_value.tv_sec = static_cast<time_t>(wallMs / 1000);
-    spec.it_value.tv_nsec = static_cast<long>(wallMs % 1000 * 1'000'000);
-    return timerfd_settime(fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) == 0;
+    itimerspec due{};
+    due.it_value.tv_sec = static_cast<time_t>(wallMs / 1000);
+    due.it_value.tv_nsec = static_cast<long>(wallMs % 1000 * 1'000'000);
+    return timerfd_settime(fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &due, nullptr) == 0;
 }
 
 } // namespace
