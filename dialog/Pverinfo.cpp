@@ -25,8 +25,8 @@ constexpr Twips kClientWidth = 2955;
 constexpr Twips kClientHeight = 1785;
 
 // The dialog's own face, which the button inherits.
-constexpr FontSpec kDialogFont{Face::Gothic, 9.0f, false};
-constexpr FontSpec kNameFont{Face::Gothic, 9.75f, false};
+constexpr FontStyle kDialogFont{Face::Gothic, 9.0f, false};
+constexpr FontStyle kNameFont{Face::Gothic, 9.75f, false};
 
 // Pixels square of the clear icon; any size shows nothing.
 constexpr int kNoIconSize = 16;

@@ -37,7 +37,7 @@ enum class Anchor : std::uint8_t { Left, Right };
 // The two Japanese gothic faces: fixed pitch, and proportional.
 enum class Face : std::uint8_t { Gothic, ProportionalGothic };
 
-struct FontSpec {
+struct FontStyle {
     Face face;
     float points;
     bool bold;
@@ -51,11 +51,11 @@ struct TextLayout {
     TwipsBox design; // as drawn; the label then takes the size of its text
     Anchor anchor;
     Rgb colour;
-    FontSpec font;
+    FontStyle font;
 };
 
 // The form's own face; its menu takes it too.
-inline constexpr FontSpec kFormFont{Face::Gothic, 9.0f, false};
+inline constexpr FontStyle kFormFont{Face::Gothic, 9.0f, false};
 
 // Label1, the date, top left: white.
 inline constexpr TextLayout kDateText{

@@ -30,13 +30,13 @@ QString firstInstalled(const QStringList& wanted)
 
 } // namespace
 
-QFont gothicFont(const FontSpec& spec)
+QFont gothicFont(const FontStyle& style)
 {
     QFont font;
-    font.setFamilies(families(spec.face));
+    font.setFamilies(families(style.face));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pointsToPixels(spec.points));
-    font.setBold(spec.bold);
+    font.setPixelSize(pointsToPixels(style.points));
+    font.setBold(style.bold);
     // The IPA faces are drawn unhinted, as Qt draws every face at a pixel
     // ratio other than 1. Hinted, FreeType's auto-hinter first reads some
     // sixty sample ideographs spread over the whole glyph table to measure

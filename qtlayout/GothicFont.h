@@ -14,7 +14,7 @@ namespace fumori {
 //
 // Sizes are points as the layout gives them, turned into pixels by the twips
 // conversion, so the text fits the picture whatever the screen's DPI.
-QFont gothicFont(const FontSpec& spec);
+QFont gothicFont(const FontStyle& style);
 
 // Empty where one of the faces above is installed. Otherwise every text
 // would be empty boxes, and this is the line that names the faces she looks
