@@ -27,7 +27,15 @@ namespace {
 // a quarter of a megabyte).
 class FileIconEngine final : public QIconEngine {
 public:
-    void add(QString path, QSize size) { m_files.append({std::move(path), size}); }
+    // A size already added keeps its first picture: the window icon comes
+    // first and wins over the theme's picture of the same size.
+    void add(QString path, QSize size)
+    {
+        for (const File& file : m_files)
+            if (file.size == size)
+                return;
+        m_files.append({std::move(path), size});
+    }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
     {
@@ -84,16 +92,17 @@ private:
     // pictures are scaled down to fit, never up, as QIcon does.
     const File* nearest(QSize size) const
     {
-        const auto covers = [size](const File& f) {
-            return f.size.width() >= size.width() && f.size.height() >= size.height();
-        };
-        const File* best = nullptr;
+        const File* smallestCovering = nullptr;
+        const File* largest = nullptr;
         for (const File& file : m_files) {
-            const bool wider = best && file.size.width() > best->size.width();
-            if (!best || (covers(file) ? !covers(*best) || !wider : !covers(*best) && wider))
-                best = &file;
+            const int width = file.size.width();
+            const bool covers = width >= size.width() && file.size.height() >= size.height();
+            if (covers && (!smallestCovering || width < smallestCovering->size.width()))
+                smallestCovering = &file;
+            if (!largest || width > largest->size.width())
+                largest = &file;
         }
-        return best;
+        return smallestCovering ? smallestCovering : largest;
     }
 
     static QSize fit(QSize picture, QSize request)
@@ -112,8 +121,7 @@ QIcon appIcon()
 {
     auto* engine = new FileIconEngine;
     const QString windowIcon = QStringLiteral(":/icons/fumori.png");
-    QList<QSize> sizes{QImageReader(windowIcon).size()};
-    engine->add(windowIcon, sizes.front());
+    engine->add(windowIcon, QImageReader(windowIcon).size());
     // The resource holds the theme's icons/hicolor/<N>x<N>/apps/fumori.png.
     // Listed without a name filter: a filter is a regular expression, and
     // its library would be paged in at start-up for this alone.
@@ -123,11 +131,7 @@ QIcon appIcon()
         const QString path = it.next() + QStringLiteral("/apps/fumori.png");
         if (!QFile::exists(path))
             continue;
-        const QSize size = QImageReader(path).size();
-        if (!sizes.contains(size)) {
-            sizes.append(size);
-            engine->add(path, size);
-        }
+        engine->add(path, QImageReader(path).size());
     }
     return QIcon(engine);
 }
