@@ -23,31 +23,29 @@ window_shot window
 [ "$(convert "$shots/window.png" -fill black -draw 'rectangle 1,1 129,129' -format '%k %[fx:maxima.r]' info:)" = "1 0" ] ||
     fail "the frame is not one black pixel wide all round"
 
+at() { [ "$(position)" = "$1" ]; }
 xdotool mousemove --window "$window" 30 40 mousedown 1
-sleep 0.2
 xdotool mousemove_relative -- 73 -51
-sleep 0.3
-[ "$(position)" = "$start" ] || fail "the window followed the pointer during the hold"
+settled
+at "$start" || fail "the window followed the pointer during the hold"
 xdotool mouseup 1
-sleep 0.3
-[ "$(position)" = "$((x + 73)),$((y - 51))" ] || fail "moved to $(position), not by 73,-51"
+await 5 at "$((x + 73)),$((y - 51))" || fail "moved to $(position), not by 73,-51"
 shot moved
 
 # Releases that complete no press on the window leave it where it is: the one
 # that picks a menu item over the mascot, and one from a press on the desktop.
 moved=$(position)
 xdotool mousemove --window "$window" 30 50 click 3
-sleep 0.4
+wait_menu "right-click"
 xdotool mousemove --window "$window" 60 58 click 1
-sleep 0.3
-shot picked
-[ "$(differing_pixels "$shots/picked.png" "$frames/Image4_0.bmp" 129x64+0+22)" -gt 0 ] ||
-    fail "the click over the mascot picked no menu item"
-[ "$(position)" = "$moved" ] || fail "picking a menu item moved the window to $(position)"
-xdotool mousemove 5 5 mousedown 1
-sleep 0.1
-xdotool mousemove --window "$window" 90 90
-sleep 0.1
-xdotool mouseup 1
-sleep 0.3
-[ "$(position)" = "$moved" ] || fail "a press on the desktop moved the window to $(position)"
+# The item speaks: text comes into the band below her face, where no blink reaches.
+speaking() {
+    shot picked
+    [ "$(differing_pixels "$shots/picked.png" "$frames/Image4_0.bmp" 129x20+0+88)" -gt 0 ]
+}
+wait_until "the click over the mascot picked no menu item" 5 speaking
+settled
+at "$moved" || fail "picking a menu item moved the window to $(position)"
+xdotool mousemove 5 5 mousedown 1 mousemove --window "$window" 90 90 mouseup 1
+settled
+at "$moved" || fail "a press on the desktop moved the window to $(position)"

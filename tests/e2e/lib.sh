@@ -10,6 +10,32 @@ set -eu
 fail() { echo "FAIL: $*" >&2; exit 1; }
 . "$(dirname "${BASH_SOURCE[0]}")/../xvfb.sh"
 
+# A loaded machine can take seconds over what an idle one does at once, so
+# nothing waits a fixed time for something to happen: it looks until it has.
+# await SECONDS COMMAND...: runs COMMAND every tenth of a second until it
+# succeeds, false once SECONDS have passed without;
+# wait_until WHAT SECONDS COMMAND...: the same, and the test fails, saying
+# WHAT did not happen.
+await() {
+    local end=$((${EPOCHREALTIME/./} + $1 * 1000000))
+    shift
+    until "$@"; do
+        [ "${EPOCHREALTIME/./}" -lt "$end" ] || return 1
+        sleep 0.1
+    done
+}
+wait_until() {
+    local what=$1
+    shift
+    await "$@" || fail "$what"
+}
+
+# settled: she has read every click and key sent so far (she answered a ping
+# sent after them), so that a check that nothing happened means something.
+settled() {
+    "${WM_MESSAGE:?the path of wm_message}" ping "$window" 20 || fail "she answered no ping in 20 s"
+}
+
 e2e_setup() {
     test_name=$1
     fumori=$2

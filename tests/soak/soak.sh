@@ -7,13 +7,13 @@
 # dialog closed by OK and by a close request, bursts of repeats. Afterwards
 # she must still be there, 131 x 131 in her frame, blinking, with her memory settled, and
 # end cleanly from her own menu (where a sanitizer has its say).
-# Usage: soak.sh FUMORI OUT_DIR WM_DELETE [SEED [ACTIONS [SECONDS [BOUND_KB [RSS_LOG]]]]]
+# Usage: soak.sh FUMORI OUT_DIR WM_MESSAGE [SEED [ACTIONS [SECONDS [BOUND_KB [RSS_LOG]]]]]
 # BOUND_KB is how far RSS may grow over the second half (1024 kB unless
 # told); RSS_LOG, if given, gets the action count, the seconds and RSS in kB
 # every hundred actions.
 . "$(dirname "$0")/../e2e/lib.sh"
 e2e_setup soak "$1" "$2"
-wm_delete=$3
+wm_message=$3
 seed=${4:-19990813}
 actions=${5:-400}
 seconds=${6:-80}
@@ -55,7 +55,7 @@ close_dialogs() {
             if [ "$way" -eq 0 ]; then
                 xdotool key Return     # OK has the focus
             else
-                "$wm_delete" "$d"      # what a close box sends
+                "$wm_message" delete "$d" # what a close box sends
             fi
             for _ in $(seq 20); do
                 if ! dialogs | grep -qx "$d"; then break 2; fi
