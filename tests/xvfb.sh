@@ -4,6 +4,26 @@
 # Sourced by the test scripts that need an X server of their own; the caller
 # defines fail.
 
+# A loaded machine can take seconds over what an idle one does at once, so
+# nothing waits a fixed time for something to happen: it looks until it has.
+# await SECONDS COMMAND...: runs COMMAND every tenth of a second until it
+# succeeds, false once SECONDS have passed without;
+# wait_until WHAT SECONDS COMMAND...: the same, and the test fails, saying
+# WHAT did not happen.
+await() {
+    local end=$((${EPOCHREALTIME/./} + $1 * 1000000))
+    shift
+    until "$@"; do
+        [ "${EPOCHREALTIME/./}" -lt "$end" ] || return 1
+        sleep 0.1
+    done
+}
+wait_until() {
+    local what=$1
+    shift
+    await "$@" || fail "$what"
+}
+
 # start_xvfb DIR [XVFB_ARGS...]: a fresh X server on the first free display,
 # which it reports through -displayfd; sets xvfb_pid and exports DISPLAY. It
 # never resets: a program started while it resets after the last client left

@@ -9,8 +9,9 @@
 e2e_setup arguments "$1" "$2"
 e2e_start_x
 e2e_start_fumori --help --version -platform offscreen -display :999 -style fusion picture.bmp
-sleep 0.5
-kill -0 "$fumori_pid" 2>/dev/null || fail "fumori ended"
+# Past the arguments and into her event loop: she answers.
+settled
+running || fail "fumori ended"
 window_shot started
 [ "$(identify -format '%wx%h' "$shots/started.png")" = 131x131 ] || fail "her window is not 131 x 131"
 stderr=$(cat "$shots/fumori.stderr")

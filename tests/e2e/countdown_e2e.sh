@@ -15,19 +15,18 @@ band=129x20+0+88
 
 e2e_start_x
 e2e_start_fumori
-sleep 1.2 # the clock's first ticks
-shot before
-[ "$(differing_pixels "$shots/before.png" "$idle" 129x16+0+0)" -gt 0 ] || fail "no date in the top-left corner"
-[ "$(differing_pixels "$shots/before.png" "$idle" 40x16+89+112)" -gt 0 ] || fail "no time in the bottom-right corner"
+# The clock's first tick draws the date and the time.
+drawn() { [ "$(differing_pixels "$shots/before.png" "$idle" "$1")" -gt 0 ]; }
+ticked() { shot before && drawn 129x16+0+0 && drawn 40x16+89+112; }
+if ! await 5 ticked; then
+    drawn 129x16+0+0 || fail "no date in the top-left corner"
+    fail "no time in the bottom-right corner"
+fi
 
 menu_choose 60 60 Down Down Down Down Down Return
 # The keys are typed; she may not have read them yet.
-for _ in $(seq 50); do
-    shot began
-    [ "$(differing_pixels "$shots/began.png" "$idle" "$band")" -gt 0 ] && break
-    sleep 0.1
-done
-[ "$(differing_pixels "$shots/began.png" "$idle" "$band")" -gt 0 ] || fail "no text in the speech band after 夏ｺﾐ"
+speaking() { shot began && [ "$(differing_pixels "$shots/began.png" "$idle" "$band")" -gt 0 ]; }
+wait_until "no text in the speech band after 夏ｺﾐ" 5 speaking
 # Captured until she is back: the face is Image4(0) again (allowing for a
 # blink) and the text has left the band. A loaded machine takes longer over
 # each capture, so the count of captures is no measure of the time.

@@ -8,16 +8,13 @@
 e2e_setup dialog "$1" "$2"
 e2e_start_x
 e2e_start_fumori
-sleep 0.5
 open_version_dialog
-sleep 0.3
+size() { xdotool getwindowgeometry "$dialog" | awk '/Geometry/ { print $2 }'; }
+await 5 eval '[ "$(size)" = 197x119 ]' || fail "the dialog is $(size), not 197x119"
+# Drawn by the time she has answered.
+settled
 import -window "$dialog" "$shots/dialog.png"
-[ "$(xdotool getwindowgeometry "$dialog" | awk '/Geometry/ { print $2 }')" = 197x119 ] || fail "dialog size"
 xdotool key Return
-for _ in $(seq 30); do
-    xdotool search --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' >/dev/null 2>&1 && fail "OK did not close the dialog"
-kill -0 "$fumori_pid" || fail "fumori died"
+wait_until "OK did not close the dialog" 5 dialog_closed
+running || fail "fumori died"
 shot after

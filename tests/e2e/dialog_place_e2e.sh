@@ -31,44 +31,55 @@ frame_extents() {
     IFS=, read -r left right top bottom <<<"$e"
 }
 
-# check WHERE: opens the dialog from her menu, compares the centres, checks
-# the dialog is on the screen, closes it with OK.
-check() {
-    local where=$1 hx hy dx dy
+# placed: the dialog is 197 x 119, all of it, frame and all, on the screen,
+# and its client area centred on hers ($hx,$hy) to the pixel along each axis
+# on which no screen edge stops it; if not, $wrong says how. Sets dx, dy to
+# its centre.
+placed() {
+    geometry "$dialog"
+    frame_extents "$dialog"
+    dx=$((x + 98))
+    dy=$((y + 59))
+    wrong="the dialog is ${w}x$h"
+    [ "$w.$h" = 197.119 ] || return 1
+    wrong="the dialog, frame $left,$right,$top,$bottom, at +$x+$y is not all on the screen"
+    [ $((x - left)) -ge 0 ] && [ $((y - top)) -ge 0 ] &&
+        [ $((x + w + right)) -le $screen_w ] && [ $((y + h + bottom)) -le $screen_h ] || return 1
+    wrong="the dialog's centre is $dx,$dy, hers $hx,$hy"
+    if [ $((x - left)) -gt 0 ] && [ $((x + w + right)) -lt $screen_w ]; then
+        [ "$dx" = "$hx" ] || return 1
+    fi
+    if [ $((y - top)) -gt 0 ] && [ $((y + h + bottom)) -lt $screen_h ]; then
+        [ "$dy" = "$hy" ] || return 1
+    fi
+}
+
+# open_placed WHERE: opens the dialog from her menu and waits until it is
+# placed: a window manager frames it after it has mapped, and then it moves.
+# Placed, it stays so once she has read all the window manager said.
+open_placed() {
     geometry "$window"
     # Her client area: 129 x 129 inside her one-pixel frame.
     hx=$((x + 1 + 64))
     hy=$((y + 1 + 64))
     open_version_dialog
-    sleep 0.5
-    geometry "$dialog"
-    [ "$w.$h" = 197.119 ] || fail "$where: the dialog is ${w}x$h"
-    frame_extents "$dialog"
-    import -window root "$shots/$where.png"
-    dx=$((x + 98))
-    dy=$((y + 59))
-    [ $((x - left)) -ge 0 ] && [ $((y - top)) -ge 0 ] &&
-        [ $((x + w + right)) -le $screen_w ] && [ $((y + h + bottom)) -le $screen_h ] ||
-        fail "$where: the dialog, frame $left,$right,$top,$bottom, at +$x+$y is not all on the screen"
-    # Centred to the pixel along each axis on which no screen edge stops it.
-    if [ $((x - left)) -gt 0 ] && [ $((x + w + right)) -lt $screen_w ]; then
-        [ "$dx" = "$hx" ] || fail "$where: the dialog's centre is $dx,$dy, hers $hx,$hy"
-    fi
-    if [ $((y - top)) -gt 0 ] && [ $((y + h + bottom)) -lt $screen_h ]; then
-        [ "$dy" = "$hy" ] || fail "$where: the dialog's centre is $dx,$dy, hers $hx,$hy"
-    fi
-    echo "ok: $where: her centre $hx,$hy, the dialog's $dx,$dy, frame $left,$right,$top,$bottom"
-    close_with_ok "$where"
+    await 5 placed || fail "$1: $wrong"
+    settled
+    placed || fail "$1: then $wrong"
+}
+
+# check WHERE: opens the dialog, checks its place, closes it with OK.
+check() {
+    open_placed "$1"
+    import -window root "$shots/$1.png"
+    echo "ok: $1: her centre $hx,$hy, the dialog's $dx,$dy, frame $left,$right,$top,$bottom"
+    close_with_ok "$1"
 }
 
 # close_with_ok WHERE: Return presses OK, which must close the dialog.
 close_with_ok() {
     xdotool key Return
-    for _ in $(seq 30); do
-        xdotool search --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    fail "$1: OK did not close the dialog"
+    wait_until "$1: OK did not close the dialog" 5 dialog_closed
 }
 
 # clear_icon VALUES: every pixel of every picture in a _NET_WM_ICON (width,
@@ -90,8 +101,7 @@ clear_icon() {
 # MINIMIZE 0x20, MAXIMIZE 0x40.
 frame_checks() {
     local motif mflags functions decorations actions sizes icon name check failed=
-    open_version_dialog
-    sleep 0.5
+    open_placed frame
     motif=$(xprop -id "$dialog" _MOTIF_WM_HINTS | sed -n 's/.* = //p' | tr -d ' ')
     IFS=, read -r mflags functions decorations _ <<<"${motif:-0,0,0}"
     actions=$(xprop -id "$dialog" _NET_WM_ALLOWED_ACTIONS)
@@ -127,16 +137,21 @@ CHECKS
     [ -z "$failed" ] || fail "the dialog's frame is not what it asks for"
 }
 
+# her_at X Y: her client area's top left corner is there.
+her_at() { geometry "$window" && [ "$x,$y" = "$1,$2" ]; }
 # Her X window may be framed by the window manager (with nothing drawn):
 # moves go to it.
-move_her() { xdotool windowmove "$window" "$1" "$2"; sleep 0.4; }
+move_her() {
+    xdotool windowmove "$window" "$1" "$2"
+    await 5 her_at "$1" "$2" || fail "moved to $1,$2, she is at $x,$y"
+}
 drag_her() {
-    xdotool mousemove --window "$window" 30 40 mousedown 1
-    sleep 0.2
-    xdotool mousemove_relative -- "$1" "$2"
-    sleep 0.2
-    xdotool mouseup 1
-    sleep 0.4
+    local to_x to_y
+    geometry "$window"
+    to_x=$((x + $1))
+    to_y=$((y + $2))
+    xdotool mousemove --window "$window" 30 40 mousedown 1 mousemove_relative -- "$1" "$2" mouseup 1
+    await 5 her_at "$to_x" "$to_y" || fail "dragged by $1,$2 to $to_x,$to_y, she is at $x,$y"
 }
 
 places() {
@@ -152,7 +167,6 @@ places() {
 }
 
 e2e_start_fumori
-sleep 0.5
 places bare
 kill "$fumori_pid"
 wait "$fumori_pid" 2>/dev/null || true
@@ -161,15 +175,13 @@ fumori_pid=
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 trap 'kill "$wm_pid" 2>/dev/null || true; e2e_cleanup' EXIT
-for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+await 5 wm_running || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
 e2e_start_fumori
-sleep 0.5
+# Framed by openbox, she has her place once she has read what it said.
+settled
 places openbox
 frame_checks
 frame_extents "$window"
 [ "$left$right$top$bottom" = 0000 ] || fail "openbox drew a frame round her: $left,$right,$top,$bottom"
-kill -0 "$fumori_pid" || fail "fumori died"
+running || fail "fumori died"

@@ -57,11 +57,14 @@ scaled() {
         sleep 0.1
     done
     [ -n "$window" ] || fail "$name: no window"
-    sleep 0.3
-    window_shot "$name"
+    # At that size once she has settled, and still after.
     local got
-    got=$(identify -format '%wx%h' "$shots/$name.png")
-    [ "$got" = "${size}x$size" ] || fail "$name: a $got window, not $size x $size"
+    sized() {
+        window_shot "$name"
+        got=$(identify -format '%wx%h' "$shots/$name.png")
+        [ "$got" = "${size}x$size" ]
+    }
+    await 5 sized && settled && sized || fail "$name: a $got window, not $size x $size"
     local out
     out=$(cat "$shots/$name.stderr")
     if [ -z "$pattern" ]; then

@@ -10,30 +10,13 @@ set -eu
 fail() { echo "FAIL: $*" >&2; exit 1; }
 . "$(dirname "${BASH_SOURCE[0]}")/../xvfb.sh"
 
-# A loaded machine can take seconds over what an idle one does at once, so
-# nothing waits a fixed time for something to happen: it looks until it has.
-# await SECONDS COMMAND...: runs COMMAND every tenth of a second until it
-# succeeds, false once SECONDS have passed without;
-# wait_until WHAT SECONDS COMMAND...: the same, and the test fails, saying
-# WHAT did not happen.
-await() {
-    local end=$((${EPOCHREALTIME/./} + $1 * 1000000))
-    shift
-    until "$@"; do
-        [ "${EPOCHREALTIME/./}" -lt "$end" ] || return 1
-        sleep 0.1
-    done
-}
-wait_until() {
-    local what=$1
-    shift
-    await "$@" || fail "$what"
-}
-
-# settled: she has read every click and key sent so far (she answered a ping
-# sent after them), so that a check that nothing happened means something.
+# settled [AFTER]: she has read every click and key sent so far (she answered
+# a ping sent after them), so that a check that nothing happened means
+# something; fails if she died (after AFTER, if given).
 settled() {
-    "${WM_MESSAGE:?the path of wm_message}" ping "$window" 20 || fail "she answered no ping in 20 s"
+    "${WM_MESSAGE:?the path of wm_message}" ping "$window" 20 2>/dev/null && return 0
+    running || { cat "$shots/fumori.stderr" >&2; fail "fumori died${1:+ after $1}"; }
+    fail "she answered no ping in 20 s"
 }
 
 e2e_setup() {
@@ -130,25 +113,23 @@ menu_choose() {
     xdotool key --delay 60 "$@"
 }
 
+# dialog_open: the version dialog is on the screen; sets $dialog to its X window.
+dialog_open() {
+    dialog=$(xdotool search --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' 2>/dev/null | head -n 1 || true)
+    [ -n "$dialog" ]
+}
+dialog_closed() { ! dialog_open; }
+
 # open_version_dialog: 情報 from the menu; sets $dialog to the dialog's X window.
 open_version_dialog() {
     menu_choose 60 60 Down Down Down Down Down Down Return
-    dialog=
-    for _ in $(seq 50); do
-        dialog=$(xdotool search --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' 2>/dev/null | head -n 1 || true)
-        [ -n "$dialog" ] && break
-        sleep 0.1
-    done
-    [ -n "$dialog" ] || fail "no version dialog"
+    wait_until "no version dialog" 5 dialog_open
 }
 
 # wait_exit SECONDS: waits for the program to end; sets $exit_code.
+running() { kill -0 "$fumori_pid" 2>/dev/null; }
 wait_exit() {
-    for _ in $(seq $(($1 * 10))); do
-        kill -0 "$fumori_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$fumori_pid" 2>/dev/null && fail "fumori is still running after $1 s"
+    await "$1" eval '! running' || fail "fumori is still running after $1 s"
     exit_code=0
     wait "$fumori_pid" || exit_code=$?
     fumori_pid=

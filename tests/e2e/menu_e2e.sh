@@ -10,37 +10,28 @@
 e2e_setup menu "$1" "$2"
 e2e_start_x
 e2e_start_fumori
-sleep 0.5
 
 xdotool mousemove --window "$window" 60 60 click 3
 wait_menu "right-click"
 # 終了 is the last entry; the menu's bottom edge is a few pixels below it.
 eval "$(xdotool getwindowgeometry --shell "$menu")"
 xdotool mousemove $((X + 20)) $((Y + HEIGHT - 10)) click 3
-sleep 0.5
+settled "a right click on 終了"
 import -window root -crop 300x260+400+300 "$shots/right_on_quit.png"
-kill -0 "$fumori_pid" 2>/dev/null || fail "a right click on 終了 ended her"
 [ -n "$(menu_window)" ] || fail "a right click on 終了 closed the menu"
+menu_closed() { [ -z "$(menu_window)" ]; }
 xdotool key Escape
-for _ in $(seq 30); do [ -z "$(menu_window)" ] && break; sleep 0.1; done
-[ -z "$(menu_window)" ] || fail "Escape did not close the menu"
+wait_until "Escape did not close the menu" 5 menu_closed
 
 open_version_dialog
 # Only a focused dialog gets the press through XTEST, which is what leaves
 # the key held; before, xdotool sends both as events of its own making.
-for _ in $(seq 50); do
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ] && break
-    sleep 0.1
-done
-[ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ] || fail "the version dialog did not take the focus"
+dialog_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ]; }
+wait_until "the version dialog did not take the focus" 5 dialog_focused
 # The press reaches the focused dialog through XTEST and closes it; the
 # release then goes to a window that is gone, and xdotool gives up.
 xdotool key --window "$dialog" Return 2>/dev/null || true
-for _ in $(seq 30); do
-    xdotool search --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' >/dev/null 2>&1 && fail "Return did not close the dialog"
+wait_until "Return did not close the dialog" 5 dialog_closed
 xdotool mousemove --window "$window" 60 60 click 3
 wait_menu "right-click after the dialog"
 # Past the X server's delay before it repeats a held key.
@@ -48,5 +39,4 @@ sleep 1.2
 import -window root -crop 300x260+400+300 "$shots/after_dialog.png"
 [ -n "$(menu_window)" ] || fail "the menu closed at once after the dialog"
 xdotool key Escape keyup Return
-sleep 0.3
-kill -0 "$fumori_pid" 2>/dev/null || fail "fumori died"
+settled

@@ -7,7 +7,6 @@
 e2e_setup quit "$1" "$2"
 e2e_start_x
 e2e_start_fumori
-sleep 0.5
 menu_choose 60 60 Down Down Down Down Down Down Down
 import -window root -crop 300x260+400+300 "$shots/menu.png"
 xdotool key Return

@@ -70,15 +70,17 @@ look() {
     echo "ok: $where: ${w}x$h device px at +$x+$y"
 }
 
-# drag FROM_X FROM_Y TO_X TO_Y: a left drag in device pixels of the root.
+# drag FROM_X FROM_Y TO_X TO_Y: a left drag in device pixels of the root,
+# over the middle of the way; done once she has moved (a move across to a
+# monitor of another scale may leave her size as it was).
 drag() {
-    xdotool mousemove "$1" "$2" mousedown 1
-    sleep 0.2
-    xdotool mousemove $((($1 + $3) / 2)) $((($2 + $4) / 2))
-    sleep 0.1
-    xdotool mousemove "$3" "$4"
-    sleep 0.2
-    xdotool mouseup 1
+    local before
+    geometry
+    before="$x $y"
+    xdotool mousemove "$1" "$2" mousedown 1 mousemove $((($1 + $3) / 2)) $((($2 + $4) / 2)) \
+        mousemove "$3" "$4" mouseup 1
+    moved() { geometry && [ "$x $y" != "$before" ]; }
+    wait_until "dragged from $1,$2 to $3,$4, she stayed at $before" 5 moved
 }
 
 # dropped_at TO_X TO_Y GRAB SCALE: the point she was grabbed at, GRAB logical

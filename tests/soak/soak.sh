@@ -13,7 +13,7 @@
 # every hundred actions.
 . "$(dirname "$0")/../e2e/lib.sh"
 e2e_setup soak "$1" "$2"
-wm_message=$3
+WM_MESSAGE=$3
 seed=${4:-19990813}
 actions=${5:-400}
 seconds=${6:-80}
@@ -55,7 +55,7 @@ close_dialogs() {
             if [ "$way" -eq 0 ]; then
                 xdotool key Return     # OK has the focus
             else
-                "$wm_message" delete "$d" # what a close box sends
+                "$WM_MESSAGE" delete "$d" # what a close box sends
             fi
             for _ in $(seq 20); do
                 if ! dialogs | grep -qx "$d"; then break 2; fi
@@ -82,10 +82,7 @@ menu() {
     *)
         local downs=${items[$(rand ${#items[@]})]}
         xdotool key --delay 20 $(printf 'Down %.0s' $(seq "$downs")) Return
-        if [ "$downs" -eq 6 ]; then
-            sleep 0.2
-            close_dialogs
-        fi
+        if [ "$downs" -eq 6 ]; then close_dialogs; fi
         ;;
     esac
 }
@@ -173,8 +170,10 @@ while [ "$done_actions" -lt "$actions" ] && [ $(($(date +%s) - start_s)) -lt "$s
     fi
 done
 check
-xdotool key Escape # whatever menu a last burst left open
-sleep 0.5
+# Whatever menu a last burst left open, once every click has been read.
+settled
+xdotool key Escape
+await 5 eval '[ -z "$(menu_window)" ]' || fail "Escape left a menu open"
 rss_end=$(rss_kb)
 echo "soak: $done_actions actions in $(($(date +%s) - start_s)) s; the dialog closed $closed_by_ok times by OK," \
     "$closed_by_request by a close request; RSS $rss_half kB at the half, $rss_end kB at the end"
@@ -186,7 +185,7 @@ echo "soak: $done_actions actions in $(($(date +%s) - start_s)) s; the dialog cl
 # Still alive: on screen and left alone, she blinks within 4 s.
 xdotool windowmove "$window" 300 300
 xdotool mousemove 5 5
-sleep 0.5
+wait_until "she did not move to 300,300" 5 eval '[ "$(position)" = 300,300 ]'
 frames=0
 prev=
 for n in $(seq 20); do
