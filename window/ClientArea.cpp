@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace fumori {
 
 ClientArea::ClientArea(const QImage& picture, const QRect& geometry, QWidget* window)
@@ -19,13 +21,62 @@ ClientArea::ClientArea(const QImage& picture, const QRect& geometry, QWidget* wi
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ClientArea::paintEvent(QPaintEvent*)
+void ClientArea::paintEvent(QPaintEvent* event)
 {
+    // Nearly every repaint is a blink's or a mouth's few hundred pixels, and
+    // setting up a painter for them cost far more than the copy itself.
+    if (copyInto(event->region()))
+        return;
     // Unscaled and unsmoothed: at a device pixel ratio of 2 every picture
     // pixel becomes a sharp 2 x 2 block, while the texts over it render at
     // full resolution.
     QPainter painter(this);
     painter.drawImage(0, 0, m_picture);
+}
+
+bool ClientArea::copyInto(const QRegion& region)
+{
+    // During a paint event the widget is redirected to the backing store
+    // (or to the image a render() goes to), offset by its place there.
+    QPoint offset;
+    QPaintDevice* device = redirected(&offset);
+    if (!device || device->devType() != QInternal::Image || m_picture.format() != QImage::Format_RGB32)
+        return false;
+    auto& target = *static_cast<QImage*>(device);
+    switch (target.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        break; // an opaque picture pixel is the same word in all three
+    default:
+        return false;
+    }
+    // The same 2 x 2 blocks as the painter's unsmoothed scaling; a
+    // fractional ratio is left to the painter's own rounding.
+    const qreal ratio = target.devicePixelRatio();
+    const int scale = qRound(ratio);
+    if (scale < 1 || ratio != scale)
+        return false;
+    const QPoint origin = -offset; // this widget's top-left in the target, unscaled
+    const QRect inside =
+        rect() & m_picture.rect() & QRect(-origin, QSize(target.width() / scale, target.height() / scale));
+    for (const QRect& dirty : region) {
+        const QRect area = dirty & inside;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const auto* in = reinterpret_cast<const QRgb*>(m_picture.constScanLine(y)) + area.left();
+            for (int row = 0; row < scale; ++row) {
+                auto* out = reinterpret_cast<QRgb*>(target.scanLine((origin.y() + y) * scale + row))
+                    + (origin.x() + area.left()) * scale;
+                if (scale == 1) {
+                    std::copy_n(in, area.width(), out);
+                    continue;
+                }
+                for (int x = 0; x < area.width(); ++x)
+                    std::fill_n(out + x * scale, scale, in[x]);
+            }
+        }
+    }
+    return true;
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event)

@@ -30,6 +30,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Copies the picture's pixels of region straight into the image the
+    // repaint goes to, when that is a plain 32-bit image at a whole pixel
+    // ratio; false, with nothing done, when it is anything else.
+    bool copyInto(const QRegion& region);
+
     const QImage& m_picture;
 };
 
