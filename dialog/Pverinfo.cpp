@@ -3,6 +3,7 @@
 
 #include "Pverinfo.h"
 
+#include "BuiltInPicture.h"
 #include "GothicFont.h"
 #include "ProgramName.h"
 #include "TwipsRect.h"
@@ -63,7 +64,7 @@ Pverinfo::Pverinfo(QWidget* owner, const QRect& ownerArea)
     : QDialog(owner,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                   | Qt::MSWindowsFixedSizeDialogHint),
-      m_banner(QStringLiteral(":/banner.bmp")),
+      m_banner(QPixmap::fromImage(builtInPicture(QStringLiteral(":/banner.bmp"), "bmp"))),
       m_name(new QLabel(programName(), this)),
       m_ok(new QPushButton(QStringLiteral("OK"), this))
 {

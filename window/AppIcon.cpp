@@ -3,6 +3,8 @@
 
 #include "AppIcon.h"
 
+#include "BuiltInPicture.h"
+
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
@@ -19,6 +21,13 @@
 
 namespace fumori {
 namespace {
+
+QSize pngSize(const QString& path)
+{
+    QImageReader reader(path);
+    readAs(reader, "png");
+    return reader.size();
+}
 
 // Decodes a size only when asked for it and keeps nothing: the X server
 // is handed every size once, when the window icon is set, and holds them
@@ -44,7 +53,7 @@ public:
             return {};
         // Not QPixmap's loading constructor: it keeps every file it loads in
         // the pixmap cache.
-        QPixmap picture = QPixmap::fromImage(QImage(file->path));
+        QPixmap picture = QPixmap::fromImage(builtInPicture(file->path, "png"));
         const QSize fitted = fit(file->size, size);
         if (picture.size() != fitted)
             picture = picture.scaled(fitted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -121,7 +130,7 @@ QIcon appIcon()
 {
     auto* engine = new FileIconEngine;
     const QString windowIcon = QStringLiteral(":/icons/fumori.png");
-    engine->add(windowIcon, QImageReader(windowIcon).size());
+    engine->add(windowIcon, pngSize(windowIcon));
     // The resource holds the theme's icons/hicolor/<N>x<N>/apps/fumori.png.
     // Listed without a name filter: a filter is a regular expression, and
     // its library would be paged in at start-up for this alone.
@@ -131,7 +140,7 @@ QIcon appIcon()
         const QString path = it.next() + QStringLiteral("/apps/fumori.png");
         if (!QFile::exists(path))
             continue;
-        engine->add(path, QImageReader(path).size());
+        engine->add(path, pngSize(path));
     }
     return QIcon(engine);
 }

@@ -3,6 +3,7 @@
 
 #include "FrameStore.h"
 
+#include "BuiltInPicture.h"
 #include "Layout.h"
 
 #include <QImageReader>
@@ -18,7 +19,8 @@ FrameStore FrameStore::load(const QString& folder)
     for (const Frame f : kAllFrames) {
         const QString path =
             folder + QLatin1Char('/') + QString::fromStdString(frameFileStem(f)) + QStringLiteral(".bmp");
-        QImageReader reader(path, "bmp");
+        QImageReader reader(path);
+        readAs(reader, "bmp");
         const QImage image = reader.read();
         if (image.isNull())
             throw FrameStoreError(QStringLiteral("cannot load the picture of %1 from %2: %3")
