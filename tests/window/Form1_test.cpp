@@ -203,6 +203,31 @@ private slots:
         const QPoint offCentre =
             form.frameGeometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
         QVERIFY(std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1);
+        QCOMPARE(form.currentFrame(), Image4(0));
+        for (const char* name : {"Label1", "Label2", "Label3"})
+            QVERIFY2(label(form, name)->text().isEmpty(), name);
+        QCOMPARE(form.state().mode, Mode::idle);
+        QCOMPARE(form.state().count, 0);
+
+        // One single-shot timer stands for Timer1 and Timer2: tick 1 is due
+        // at 100 ms, and that wake reads the clock too.
+        QTimer* wake = timer(form, "Wake");
+        QVERIFY(wake);
+        QVERIFY(!form.timers().isActive());
+        form.startTimers();
+        QVERIFY(form.timers().isActive());
+        QVERIFY(wake->isActive());
+        QVERIFY(wake->isSingleShot());
+        QCOMPARE(wake->timerType(), Qt::PreciseTimer);
+        QCOMPARE(form.timers().armedWake(), 100);
+    }
+
+    void windowIconOnceShown()
+    {
+        Form1 form(*m_frames);
+        form.show();
+        // It goes to the window system after the window itself.
+        QTRY_VERIFY(!form.windowIcon().isNull());
         // every size the artwork has, the 16-colour window icon at 32
         QList<QSize> sizes = form.windowIcon().availableSizes();
         std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
@@ -228,24 +253,6 @@ private slots:
                           .scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
         QCOMPARE(form.windowIcon().actualSize(QSize(512, 512)), QSize(256, 256));
         QVERIFY(!form.windowIcon().pixmap(QSize(16, 16), QIcon::Disabled).isNull());
-
-        QCOMPARE(form.currentFrame(), Image4(0));
-        for (const char* name : {"Label1", "Label2", "Label3"})
-            QVERIFY2(label(form, name)->text().isEmpty(), name);
-        QCOMPARE(form.state().mode, Mode::idle);
-        QCOMPARE(form.state().count, 0);
-
-        // One single-shot timer stands for Timer1 and Timer2: tick 1 is due
-        // at 100 ms, and that wake reads the clock too.
-        QTimer* wake = timer(form, "Wake");
-        QVERIFY(wake);
-        QVERIFY(!form.timers().isActive());
-        form.startTimers();
-        QVERIFY(form.timers().isActive());
-        QVERIFY(wake->isActive());
-        QVERIFY(wake->isSingleShot());
-        QCOMPARE(wake->timerType(), Qt::PreciseTimer);
-        QCOMPARE(form.timers().armedWake(), 100);
     }
 
     // A press on the frame is no press on the client area: no menu, no drag.
