@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <iterator>
 #include <random>
 #include <set>
 #include <string>
@@ -42,34 +43,12 @@ struct StampingServices : RecordingServices {
     }
 };
 
-enum class Input { gscan, gcomi, gJAF, gWF, gCHR, hotspot, clock };
-
-void apply(Input in, MascotState& s, WindowServices& w)
-{
-    switch (in) {
-    case Input::gscan:
-        gscan_Click(s, w);
-        return;
-    case Input::gcomi:
-        gcomi_Click(s, w);
-        return;
-    case Input::gJAF:
-        gJAF_Click(s, w);
-        return;
-    case Input::gWF:
-        gWF_Click(s, w);
-        return;
-    case Input::gCHR:
-        gCHR_Click(s, w);
-        return;
-    case Input::hotspot:
-        Image6_Click(s, w);
-        return;
-    case Input::clock:
-        Timer2_Timer(w);
-        return;
-    }
-}
+// What reaches the logic between two Timer1 ticks, as the window hands it
+// over: the five commands, the hotspot and Timer2's reading of the clock.
+using Input = void (*)(MascotState&, WindowServices&);
+constexpr Input kCommands[] = {gscan_Click, gcomi_Click, gJAF_Click, gWF_Click, gCHR_Click};
+constexpr Input kHotspot = Image6_Click;
+constexpr Input kClockTexts = [](MascotState&, WindowServices& w) { Timer2_Timer(w); };
 
 // An input that arrives just before the Timer1 tick of the same number.
 struct Scheduled {
@@ -92,7 +71,7 @@ Outcome stepEveryTick(MascotState s, const std::vector<Scheduled>& inputs, int t
     for (int tick = 0; tick < ticks; ++tick) {
         w.stamp = tick;
         for (; next != inputs.end() && next->tick == tick; ++next)
-            apply(next->input, s, w);
+            next->input(s, w);
         Timer1_Timer(s, w);
     }
     return {std::move(w.calls), s};
@@ -109,7 +88,7 @@ Outcome fastForward(MascotState s, const std::vector<Scheduled>& inputs, int tic
     while (tick < ticks) {
         w.stamp = tick;
         for (; next != inputs.end() && next->tick == tick; ++next)
-            apply(next->input, s, w);
+            next->input(s, w);
         int wake = std::min(tick + quietTicksAhead(s), ticks);
         if (next != inputs.end())
             wake = std::min(wake, next->tick);
@@ -157,9 +136,9 @@ std::vector<MascotState> reachableStates()
             Timer1_Timer(t, w);
             visit(t);
         }
-        for (Input in : {Input::gcomi, Input::gJAF, Input::gWF, Input::gCHR}) {
+        for (Input countdown : {gcomi_Click, gJAF_Click, gWF_Click, gCHR_Click}) {
             MascotState t = s;
-            apply(in, t, w);
+            countdown(t, w);
             visit(t);
         }
         for (int d = 0; d < kDelayChoices; ++d) {
@@ -258,15 +237,15 @@ std::vector<Scheduled> randomInputs(std::mt19937& g, int ticks)
     std::uniform_int_distribution<int> roll(0, 199);
     for (int t = 0; t < ticks; ++t) {
         if (t % 5 == clockPhase)
-            inputs.push_back({t, Input::clock});
+            inputs.push_back({t, kClockTexts});
         // Bursts of commands as well as lone ones: several may land before
         // one tick, as when the user picks from the menu again and again.
         while (true) {
             const int r = roll(g);
-            if (r < 5)
-                inputs.push_back({t, static_cast<Input>(r)});
+            if (r < std::ssize(kCommands))
+                inputs.push_back({t, kCommands[r]});
             else if (r < 12)
-                inputs.push_back({t, Input::hotspot});
+                inputs.push_back({t, kHotspot});
             else
                 break;
         }
