@@ -102,7 +102,10 @@ def application():
 
 
 def children(acc):
-    return [acc.getChildAtIndex(i) for i in range(acc.childCount)]
+    """The children still there: on a busy machine a menu that is closing can
+    go between the reading of the count and the reading of the child."""
+    found = (acc.getChildAtIndex(i) for i in range(acc.childCount))
+    return [child for child in found if child is not None]
 
 
 def frame():
