@@ -5,95 +5,142 @@
 
 #include "BuiltInPicture.h"
 #include "Layout.h"
+#include "Startup.h"
 
 #include <QImageReader>
 
 #include <algorithm>
+#include <cstring>
 
 namespace fumori {
 
-FrameStore FrameStore::load(const QString& folder)
+namespace {
+
+QString framePath(const QString& folder, Frame f)
+{
+    return folder + QLatin1Char('/') + QString::fromStdString(frameFileStem(f)) + QStringLiteral(".bmp");
+}
+
+// The stored picture of f, checked to be one the window was drawn for.
+QImage readFrame(const QString& folder, Frame f)
 {
     const QSize expected(toPixels(kClientSize), toPixels(kClientSize));
+    const QString path = framePath(folder, f);
+    QImageReader reader(path);
+    readAs(reader, "bmp");
+    QImage image = reader.read();
+    if (image.isNull())
+        throw FrameStoreError(QStringLiteral("cannot load the picture of %1 from %2: %3")
+                                  .arg(QString::fromStdString(frameName(f)), path, reader.errorString())
+                                  .toStdString());
+    if (image.size() != expected)
+        throw FrameStoreError(QStringLiteral("the picture of %1 in %2 is %3 x %4 pixels, not %5 x %6")
+                                  .arg(QString::fromStdString(frameName(f)), path)
+                                  .arg(image.width())
+                                  .arg(image.height())
+                                  .arg(expected.width())
+                                  .arg(expected.height())
+                                  .toStdString());
+    if (image.format() != QImage::Format_Indexed8)
+        throw FrameStoreError(QStringLiteral("the picture of %1 in %2 has no palette of 8 bits a pixel")
+                                  .arg(QString::fromStdString(frameName(f)), path)
+                                  .toStdString());
+    // Every index a byte can hold gets a colour, so turning a picture may
+    // look any pixel up unchecked; unused ones are black.
+    QList<QRgb> palette = image.colorTable();
+    palette.resize(256, qRgb(0, 0, 0));
+    image.setColorTable(palette);
+    return image;
+}
+
+// The smallest rectangle outside which two pictures of one size and
+// depth hold the same pixels; empty for the same picture.
+QRect differingPixels(const QImage& a, const QImage& b)
+{
+    Q_ASSERT(a.size() == b.size() && a.depth() == b.depth());
+    const int bytes = a.depth() / 8;
+    const int width = a.width() * bytes;
+    const int height = a.height();
+    int top = height, bottom = -1, left = width, right = -1;
+    for (int y = 0; y < height; ++y) {
+        const uchar* rowA = a.constScanLine(y);
+        const uchar* rowB = b.constScanLine(y);
+        if (std::memcmp(rowA, rowB, static_cast<std::size_t>(width)) == 0)
+            continue;
+        top = std::min(top, y);
+        bottom = y;
+        int first = 0;
+        while (rowA[first] == rowB[first])
+            ++first;
+        int last = width - 1;
+        while (rowA[last] == rowB[last])
+            --last;
+        left = std::min(left, first / bytes);
+        right = std::max(right, last / bytes);
+    }
+    return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
+FrameStore FrameStore::load(const QString& folder)
+{
     FrameStore store;
+    store.m_start = readFrame(folder, kStartPicture);
     for (const Frame f : kAllFrames) {
-        const QString path =
-            folder + QLatin1Char('/') + QString::fromStdString(frameFileStem(f)) + QStringLiteral(".bmp");
-        QImageReader reader(path);
-        readAs(reader, "bmp");
-        const QImage image = reader.read();
-        if (image.isNull())
-            throw FrameStoreError(QStringLiteral("cannot load the picture of %1 from %2: %3")
-                                      .arg(QString::fromStdString(frameName(f)), path, reader.errorString())
-                                      .toStdString());
-        if (image.size() != expected)
-            throw FrameStoreError(QStringLiteral("the picture of %1 in %2 is %3 x %4 pixels, not %5 x %6")
-                                      .arg(QString::fromStdString(frameName(f)), path)
-                                      .arg(image.width())
-                                      .arg(image.height())
-                                      .arg(expected.width())
-                                      .arg(expected.height())
-                                      .toStdString());
-        if (image.format() != QImage::Format_Indexed8)
-            throw FrameStoreError(QStringLiteral("the picture of %1 in %2 has no palette of 8 bits a pixel")
-                                      .arg(QString::fromStdString(frameName(f)), path)
-                                      .toStdString());
-        // Every index a byte can hold gets a colour, so turning a picture
-        // may look any pixel up unchecked; unused ones are black.
-        QList<QRgb> palette = image.colorTable();
-        palette.resize(256, qRgb(0, 0, 0));
-        QImage& stored = store.m_pictures[static_cast<std::size_t>(frameSlot(f))];
-        stored = image;
-        stored.setColorTable(palette);
+        if (f == kStartPicture)
+            continue;
+        const QImage image = readFrame(folder, f);
+        // The parts are drawn over the start picture's pixels, index for index.
+        if (image.colorTable() != store.m_start.colorTable())
+            throw FrameStoreError(
+                QStringLiteral("the picture of %1 in %2 has another palette than the one of %3")
+                    .arg(QString::fromStdString(frameName(f)), framePath(folder, f),
+                         QString::fromStdString(frameName(kStartPicture)))
+                    .toStdString());
+        Part& part = store.m_parts.at(static_cast<std::size_t>(frameSlot(f)));
+        part.area = differingPixels(store.m_start, image);
+        part.pixels = image.copy(part.area);
     }
     return store;
 }
 
-const QImage& FrameStore::picture(Frame f) const
+const FrameStore::Part& FrameStore::part(Frame f) const
 {
-    return m_pictures.at(static_cast<std::size_t>(frameSlot(f)));
+    return m_parts.at(static_cast<std::size_t>(frameSlot(f)));
+}
+
+QImage FrameStore::picture(Frame f) const
+{
+    const Part& p = part(f);
+    QImage whole = m_start.copy();
+    for (int y = 0; y < p.area.height(); ++y)
+        std::copy_n(p.pixels.constScanLine(y), p.area.width(),
+                    whole.scanLine(p.area.top() + y) + p.area.left());
+    return whole;
 }
 
 QImage FrameStore::rgbPicture(Frame f) const { return picture(f).convertToFormat(QImage::Format_RGB32); }
 
 QRect FrameStore::turn(QImage& shown, Frame from, Frame to) const
 {
-    Q_ASSERT(shown.format() == QImage::Format_RGB32 && shown.size() == picture(to).size());
+    Q_ASSERT(shown.format() == QImage::Format_RGB32 && shown.size() == m_start.size());
     const QRect area = changedArea(from, to);
-    const QImage& source = picture(to);
-    const QList<QRgb> palette = source.colorTable(); // 256 entries, as load made it
+    const Part& p = part(to);
+    const QList<QRgb> palette = m_start.colorTable(); // 256 entries, as load made it
     const QRgb* colours = palette.constData();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const uchar* in = source.constScanLine(y) + area.left();
-        auto* out = reinterpret_cast<QRgb*>(shown.scanLine(y)) + area.left();
-        for (int x = 0; x < area.width(); ++x)
-            out[x] = colours[in[x]] | 0xff000000u;
+        const uchar* start = m_start.constScanLine(y);
+        const bool partRow = y >= p.area.top() && y <= p.area.bottom();
+        const uchar* own = partRow ? p.pixels.constScanLine(y - p.area.top()) : nullptr;
+        auto* out = reinterpret_cast<QRgb*>(shown.scanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const bool inPart = partRow && x >= p.area.left() && x <= p.area.right();
+            out[x] = colours[inPart ? own[x - p.area.left()] : start[x]] | 0xff000000u;
+        }
     }
     return area;
 }
-
-namespace {
-
-QRect differingPixels(const QImage& a, const QImage& b)
-{
-    Q_ASSERT(a.size() == b.size() && a.depth() == 32 && b.depth() == 32);
-    int top = a.height(), bottom = -1, left = a.width(), right = -1;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* rowA = reinterpret_cast<const quint32*>(a.constScanLine(y));
-        const auto* rowB = reinterpret_cast<const quint32*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            if (rowA[x] == rowB[x])
-                continue;
-            top = std::min(top, y);
-            bottom = y;
-            left = std::min(left, x);
-            right = std::max(right, x);
-        }
-    }
-    return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
-} // namespace
 
 QRect FrameStore::changedArea(Frame from, Frame to) const
 {

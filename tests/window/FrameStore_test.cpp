@@ -83,6 +83,7 @@ private slots:
         QTest::newRow("truncated") << 1;
         QTest::newRow("not 129 x 129") << 2;
         QTest::newRow("no palette") << 3;
+        QTest::newRow("another palette") << 4;
     }
 
     void stopsOnABrokenPicture()
@@ -114,6 +115,14 @@ private slots:
             QImage rgb(129, 129, QImage::Format_RGB32);
             rgb.fill(Qt::white);
             QVERIFY(rgb.save(file, "BMP"));
+            break;
+        }
+        case 4: {
+            // Its pixels are kept as indices into the start picture's palette.
+            QImage recoloured = FrameStore::load().picture(spoilt);
+            recoloured.setColor(0, recoloured.color(0) ^ 0x00ffffffu);
+            QFile::remove(file);
+            QVERIFY(recoloured.save(file, "BMP"));
             break;
         }
         }
