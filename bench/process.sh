@@ -11,8 +11,10 @@
 # minute while idle, CPU time per minute while speaking (a countdown chosen
 # from the menu every 6 s with xdotool; the floor gets the same clicks and
 # keys, which it ignores), peak RSS and PSS; then the start-up time to the
-# window being mapped (median of 5). Every figure is summed over all threads
-# of the process.
+# window being mapped (median of 11, taken in turns: single start-ups on a
+# shared machine spread by ±10 ms around some 50 ms, which five did not
+# tell apart from a change of a few). Every figure is summed over all
+# threads of the process.
 set -euo pipefail
 
 rounds=2
@@ -29,7 +31,7 @@ done
 programs=("$1" "$2")
 names=(mascot floor)
 warmup=3
-starts=5
+starts=11
 
 for tool in Xvfb xdotool awk; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
