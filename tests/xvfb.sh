@@ -11,10 +11,11 @@
 # wait_until WHAT SECONDS COMMAND...: the same, and the test fails, saying
 # WHAT did not happen.
 await() {
-    local end=$((${EPOCHREALTIME/./} + $1 * 1000000))
+    # Microseconds, whatever the locale's decimal sign.
+    local end=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
     shift
     until "$@"; do
-        [ "${EPOCHREALTIME/./}" -lt "$end" ] || return 1
+        [ "${EPOCHREALTIME//[!0-9]/}" -lt "$end" ] || return 1
         sleep 0.1
     done
 }
