@@ -34,8 +34,10 @@ xdotool key --window "$dialog" Return 2>/dev/null || true
 wait_until "Return did not close the dialog" 5 dialog_closed
 xdotool mousemove --window "$window" 60 60 click 3
 wait_menu "right-click after the dialog"
-# Past the X server's delay before it repeats a held key.
+# Past the X server's delay before it repeats a held key, and until she has
+# read what came in that time.
 sleep 1.2
+settled
 import -window root -crop 300x260+400+300 "$shots/after_dialog.png"
 [ -n "$(menu_window)" ] || fail "the menu closed at once after the dialog"
 xdotool key Escape keyup Return
