@@ -9,6 +9,7 @@
 #include "FrameStore.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -38,8 +39,10 @@ struct Shown {
 
 Shown& shown()
 {
-    static Shown s;
-    return s;
+    // Never destroyed: a window outliving the application at exit would
+    // crash it.
+    static Shown* s = new Shown;
+    return *s;
 }
 
 // A clock reading whose texts are the ones shown: nothing to repaint.
@@ -91,10 +94,36 @@ void BM_Window_FullRepaint(benchmark::State& st)
         form.repaint();
 }
 
+// An opening of the menu walked by keyboard, as the speaking benchmark of
+// bench/process.sh does it: shown and painted whole, five Down presses
+// each repainting two entries, Escape. Without the X server: the mapping,
+// the grabs and the flush are not in it.
+void BM_Window_MenuWalk(benchmark::State& st)
+{
+    Form1& form = *shown().form;
+    QMenu* menu = form.findChild<QMenu*>(QStringLiteral("gfumori"));
+    const QPoint at = form.mapToGlobal(form.rect().center());
+    const auto settle = [] {
+        QCoreApplication::processEvents();
+        Shown::settle();
+    };
+    for (auto _ : st) {
+        menu->popup(at);
+        settle();
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(menu, Qt::Key_Down);
+            settle();
+        }
+        QTest::keyClick(menu, Qt::Key_Escape);
+        settle();
+    }
+}
+
 BENCHMARK(BM_Window_ClockUnchanged);
 BENCHMARK(BM_Window_BlinkFrame);
 BENCHMARK(BM_Window_SpeakingTick);
 BENCHMARK(BM_Window_FullRepaint);
+BENCHMARK(BM_Window_MenuWalk);
 
 } // namespace
 } // namespace fumori
@@ -102,6 +131,13 @@ BENCHMARK(BM_Window_FullRepaint);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform says on every opening of the menu that it
+    // grabs neither keyboard nor pointer and raises nothing.
+    static const QtMessageHandler toolkit = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (!message.startsWith(QLatin1String("This plugin does not support")))
+            toolkit(type, context, message);
+    });
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
