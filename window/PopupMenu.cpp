@@ -42,20 +42,24 @@ void copyPixels(QImage& into, QPoint to, const QImage& from, const QRect& source
 {
     const int bytesPerPixel = from.depth() / 8;
     const auto bytes = size_t(source.width() * bytesPerPixel);
+    uchar* target = into.bits() + qsizetype(to.y()) * into.bytesPerLine() + to.x() * bytesPerPixel;
+    const uchar* origin =
+        from.constBits() + qsizetype(source.y()) * from.bytesPerLine() + source.x() * bytesPerPixel;
     for (int y = 0; y < source.height(); ++y)
-        std::memcpy(into.scanLine(to.y() + y) + to.x() * bytesPerPixel,
-                    from.constScanLine(source.y() + y) + source.x() * bytesPerPixel, bytes);
+        std::memcpy(target + qsizetype(y) * into.bytesPerLine(), origin + qsizetype(y) * from.bytesPerLine(),
+                    bytes);
 }
 
 // Swaps the pixels of a's part at with the whole of b, of the same format.
 void swapPixels(QImage& a, QPoint at, QImage& b)
 {
     const int bytesPerPixel = a.depth() / 8;
-    const auto bytes = qsizetype(b.width()) * bytesPerPixel;
-    for (int y = 0; y < b.height(); ++y) {
-        uchar* row = a.scanLine(at.y() + y) + at.x() * bytesPerPixel;
-        std::swap_ranges(row, row + bytes, b.scanLine(y));
-    }
+    const qsizetype bytes = qsizetype(b.width()) * bytesPerPixel;
+    uchar* row = a.bits() + qsizetype(at.y()) * a.bytesPerLine() + at.x() * bytesPerPixel;
+    uchar* other = b.bits();
+    for (int y = 0; y < b.height(); ++y)
+        std::swap_ranges(row + qsizetype(y) * a.bytesPerLine(), row + qsizetype(y) * a.bytesPerLine() + bytes,
+                         other + qsizetype(y) * b.bytesPerLine());
 }
 
 } // namespace
