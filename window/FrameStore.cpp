@@ -100,7 +100,9 @@ FrameStore FrameStore::load(const QString& folder)
                     .toStdString());
         Part& part = store.m_parts.at(static_cast<std::size_t>(frameSlot(f)));
         part.area = differingPixels(store.m_start, image);
-        part.pixels = image.copy(part.area);
+        // A null rectangle would copy the whole picture.
+        if (!part.area.isEmpty())
+            part.pixels = image.copy(part.area);
     }
     return store;
 }
