@@ -3,6 +3,8 @@
 
 #include "ClientArea.h"
 
+#include "PixelRows.h"
+
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -62,15 +64,15 @@ bool ClientArea::copyInto(const QRegion& region)
         rect() & m_picture.rect() & QRect(-origin, QSize(target.width() / scale, target.height() / scale));
     for (const QRect& dirty : region) {
         const QRect area = dirty & inside;
+        if (scale == 1) {
+            copyPixels(target, origin + area.topLeft(), m_picture, area);
+            continue;
+        }
         for (int y = area.top(); y <= area.bottom(); ++y) {
             const auto* in = reinterpret_cast<const QRgb*>(m_picture.constScanLine(y)) + area.left();
             for (int row = 0; row < scale; ++row) {
                 auto* out = reinterpret_cast<QRgb*>(target.scanLine((origin.y() + y) * scale + row))
                     + (origin.x() + area.left()) * scale;
-                if (scale == 1) {
-                    std::copy_n(in, area.width(), out);
-                    continue;
-                }
                 for (int x = 0; x < area.width(); ++x)
                     std::fill_n(out + x * scale, scale, in[x]);
             }

@@ -3,6 +3,8 @@
 
 #include "PopupMenu.h"
 
+#include "PixelRows.h"
+
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -12,9 +14,7 @@
 #include <QStyle>
 #include <QWidgetAction>
 
-#include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 namespace fumori {
@@ -35,31 +35,6 @@ bool sameLook(const QStyleOptionMenuItem& a, const QStyleOptionMenuItem& b)
         && a.reservedShortcutWidth == b.reservedShortcutWidth && a.text == b.text
         && a.icon.cacheKey() == b.icon.cacheKey() && a.font == b.font && a.fontMetrics == b.fontMetrics
         && samePalette(a.palette, b.palette);
-}
-
-// Copies from's part source into into at to, pixels of the same format.
-void copyPixels(QImage& into, QPoint to, const QImage& from, const QRect& source)
-{
-    const int bytesPerPixel = from.depth() / 8;
-    const auto bytes = size_t(source.width() * bytesPerPixel);
-    uchar* target = into.bits() + qsizetype(to.y()) * into.bytesPerLine() + to.x() * bytesPerPixel;
-    const uchar* origin =
-        from.constBits() + qsizetype(source.y()) * from.bytesPerLine() + source.x() * bytesPerPixel;
-    for (int y = 0; y < source.height(); ++y)
-        std::memcpy(target + qsizetype(y) * into.bytesPerLine(), origin + qsizetype(y) * from.bytesPerLine(),
-                    bytes);
-}
-
-// Swaps the pixels of a's part at with the whole of b, of the same format.
-void swapPixels(QImage& a, QPoint at, QImage& b)
-{
-    const int bytesPerPixel = a.depth() / 8;
-    const qsizetype bytes = qsizetype(b.width()) * bytesPerPixel;
-    uchar* row = a.bits() + qsizetype(at.y()) * a.bytesPerLine() + at.x() * bytesPerPixel;
-    uchar* other = b.bits();
-    for (int y = 0; y < b.height(); ++y)
-        std::swap_ranges(row + qsizetype(y) * a.bytesPerLine(), row + qsizetype(y) * a.bytesPerLine() + bytes,
-                         other + qsizetype(y) * b.bytesPerLine());
 }
 
 } // namespace
@@ -202,6 +177,9 @@ void PopupMenu::paintEvent(QPaintEvent* event)
 
 bool PopupMenu::updatePicture(const QImage& store, const QRegion& region)
 {
+    // Torn off, it paints a handle above its entries.
+    if (isTearOffEnabled())
+        return false;
     const QList<QAction*> entries = actions();
     const qreal ratio = store.devicePixelRatio();
     const QSize pixels(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
@@ -210,13 +188,13 @@ bool PopupMenu::updatePicture(const QImage& store, const QRegion& region)
         || m_picture.devicePixelRatio() != ratio || m_pictureStyle != style()
         || m_entries.size() != size_t(entries.size()) || panel.rect != m_panel.rect
         || panel.direction != m_panel.direction || panel.fontMetrics != m_panel.fontMetrics
-        || !samePalette(panel.palette, m_panel.palette) || isTearOffEnabled();
+        || !samePalette(panel.palette, m_panel.palette);
     for (qsizetype i = 0; !afresh && i < entries.size(); ++i)
         afresh = actionGeometry(entries[i]) != m_entries[size_t(i)].shown.rect;
     if (afresh) {
         // Scrolled (taller than the screen) or holding widgets, the menu
         // paints more than its entries.
-        if (isTearOffEnabled() || height() < sizeHint().height())
+        if (height() < sizeHint().height())
             return false;
         for (QAction* action : entries) {
             if (qobject_cast<QWidgetAction*>(action))
