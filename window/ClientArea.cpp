@@ -5,9 +5,11 @@
 
 #include "PixelRows.h"
 
+#include <QBackingStore>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -27,7 +29,10 @@ void ClientArea::paintEvent(QPaintEvent* event)
 {
     // Nearly every repaint is a blink's or a mouth's few hundred pixels, and
     // setting up a painter for them cost far more than the copy itself.
-    if (copyInto(event->region()))
+    // During a paint event the widget is redirected to the backing store
+    // (or to the image a render() goes to), offset by its place there.
+    QPoint offset;
+    if (QPaintDevice* target = redirected(&offset); copyInto(target, -offset, event->region()))
         return;
     // Unscaled and unsmoothed: at a device pixel ratio of 2 every picture
     // pixel becomes a sharp 2 x 2 block, while the texts over it render at
@@ -36,12 +41,34 @@ void ClientArea::paintEvent(QPaintEvent* event)
     painter.drawImage(0, 0, m_picture);
 }
 
-bool ClientArea::copyInto(const QRegion& region)
+bool ClientArea::showAtOnce(const QRect& area)
 {
-    // During a paint event the widget is redirected to the backing store
-    // (or to the image a render() goes to), offset by its place there.
-    QPoint offset;
-    QPaintDevice* device = redirected(&offset);
+    if (area.isEmpty())
+        return true;
+    // A blink wakes her some seventy times a minute, and the toolkit's
+    // repaint of the widget tree cost more than the copy and the flush
+    // together. What it would add over the area is the texts, so the area
+    // must lie clear of every one.
+    QWidget* top = window();
+    QBackingStore* store = top->backingStore();
+    QWindow* handle = top->windowHandle();
+    if (!store || !handle || !handle->isExposed() || !isVisible() || !rect().contains(area))
+        return false;
+    for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible() && child->geometry().intersects(area))
+            return false;
+    const QPoint origin = mapTo(top, QPoint());
+    const QRect inWindow = area.translated(origin);
+    store->beginPaint(inWindow);
+    const bool copied = copyInto(store->paintDevice(), origin, area);
+    store->endPaint();
+    if (copied)
+        store->flush(inWindow, handle);
+    return copied;
+}
+
+bool ClientArea::copyInto(QPaintDevice* device, QPoint origin, const QRegion& region)
+{
     if (!device || device->devType() != QInternal::Image || m_picture.format() != QImage::Format_RGB32)
         return false;
     auto& target = *static_cast<QImage*>(device);
@@ -59,7 +86,6 @@ bool ClientArea::copyInto(const QRegion& region)
     const int scale = qRound(ratio);
     if (scale < 1 || ratio != scale)
         return false;
-    const QPoint origin = -offset; // this widget's top-left in the target, unscaled
     const QRect inside =
         rect() & m_picture.rect() & QRect(-origin, QSize(target.width() / scale, target.height() / scale));
     for (const QRect& dirty : region) {

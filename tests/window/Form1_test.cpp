@@ -9,6 +9,7 @@
 #include "FrameStore.h"
 #include "Hotspot.h"
 #include "Pverinfo.h"
+#include "WindowPixels.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -28,6 +29,9 @@
 #include <optional>
 
 using namespace fumori;
+using fumori::test::render;
+using fumori::test::scribble;
+using fumori::test::shownPixels;
 
 Q_DECLARE_METATYPE(fumori::Mode)
 
@@ -147,15 +151,6 @@ bool sameState(const MascotState& a, const MascotState& b)
 {
     return a.count == b.count && a.mode == b.mode && a.textx == b.textx && a.mouth == b.mouth
         && a.delay == b.delay && a.offx == b.offx && a.offy == b.offy;
-}
-
-QImage render(QWidget& w, qreal dpr)
-{
-    QImage shot(w.size() * dpr, QImage::Format_RGB32);
-    shot.setDevicePixelRatio(dpr);
-    shot.fill(Qt::magenta);
-    w.render(&shot);
-    return shot;
 }
 
 int countColour(const QImage& image, const QRect& area, QColor colour)
@@ -447,12 +442,20 @@ private slots:
         auto& paints = counter.paints;
         const int formBefore = paints[picture];
 
+        // A new frame goes to the screen without a repaint; the same frame
+        // again writes nothing over what was scribbled there meanwhile.
+        const QImage calm = shownPixels(form);
         form.Image6_Click();
         flushPaints();
-        QCOMPARE(paints[picture], formBefore + 1);
-        form.Image6_Click(); // the same frame again
+        QVERIFY(shownPixels(form) != calm);
+        scribble(form, form.rect());
+        const QImage scribbled = shownPixels(form);
+        form.Image6_Click();
         flushPaints();
-        QCOMPARE(paints[picture], formBefore + 1);
+        QVERIFY(shownPixels(form) == scribbled);
+        QCOMPARE(paints[picture], formBefore);
+        form.update(); // the scribble painted over
+        flushPaints();
 
         time->setCaption(QStringLiteral("12:34"));
         flushPaints();

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // What a tick repaints, counted from the paint events themselves: nothing
-// for a tick that changes neither the picture nor a text, the eyes alone
-// for a blink, and the speech band (with the mouth) for a scrolling tick.
+// for a tick that changes neither the picture nor a text, and the speech
+// band (with the mouth) for a scrolling tick. A blink is no repaint at all:
+// its eyes go straight to the backing store, seen there.
 
 #include "CaptionLabel.h"
 #include "Form1.h"
@@ -11,6 +12,7 @@
 #include "FrameStore.h"
 #include "Sequencer.h"
 #include "TestClocks.h"
+#include "WindowPixels.h"
 
 #include <QPaintEvent>
 #include <QTest>
@@ -19,7 +21,10 @@
 #include <optional>
 
 using namespace fumori;
+using fumori::test::differingPixels;
 using fumori::test::flushPaints;
+using fumori::test::repainted;
+using fumori::test::shownPixels;
 using fumori::test::TestClocks;
 
 namespace {
@@ -125,20 +130,51 @@ private slots:
         }
     }
 
-    void blinkRepaintsTheEyesOnly()
+    void blinkShowsTheEyesAtOnce()
     {
         Shown s(*m_frames);
-        s.tickTo(31); // count 30: half closed
-        QCOMPARE(s.form.currentFrame(), Image4(1));
+        const qreal ratio = s.form.devicePixelRatioF();
+        const QPoint client = s.form.clientArea()->pos();
+        QImage before = shownPixels(s.form);
+        int changes = 0;
+        // Counts 30 to 34: the blink, and the open eyes after it.
+        for (std::int64_t tick = 31; tick <= 36; ++tick) {
+            const Frame was = s.form.currentFrame();
+            s.log.clear(); // a render() paints too
+            s.tickTo(tick);
+            const QString at = QStringLiteral("tick %1").arg(tick);
+            QVERIFY2(s.log.events == 0, qPrintable(at)); // not one widget repainted
+            const QImage now = shownPixels(s.form);
+            // What the screen gets is what a repaint of the whole would draw...
+            QVERIFY2(now == repainted(s.form), qPrintable(at));
+            // ...changed in the eyes alone.
+            const QRect eyes = m_frames->changedArea(was, s.form.currentFrame());
+            const QRect inDevice(((eyes.topLeft() + client) * ratio), eyes.size() * ratio);
+            QCOMPARE(differingPixels(before, now), eyes.isEmpty() ? QRect() : inDevice);
+            changes += !eyes.isEmpty();
+            before = now;
+        }
+        QCOMPARE(changes, 4);
+        QCOMPARE(s.form.currentFrame(), Image4(0));
+    }
+
+    void blinkUnderATextIsRepainted()
+    {
+        Shown s(*m_frames);
         const QRect eyes = m_frames->changedArea(Image4(0), Image4(1));
-        QVERIFY(!eyes.isEmpty());
+        // The date moved over the eyes: only a repaint draws it over them.
+        CaptionLabel* date = label(s.form, "Label1");
+        date->move(eyes.center());
+        flushPaints();
+        s.log.clear();
+        s.tickTo(31);
+        QCOMPARE(s.form.currentFrame(), Image4(1));
         QCOMPARE(s.log.painted[s.form.clientArea()], QRegion(eyes));
-        QVERIFY(!s.log.painted.count(&s.form)); // the frame stays as painted
-        QVERIFY(eyes.width() * eyes.height() < 129 * 129 / 4);
+        QVERIFY(s.log.painted.count(date));
         // A text outside the eyes is left as painted.
-        for (const char* name : {"Label1", "Label2", "Label3"})
-            if (!label(s.form, name)->geometry().intersects(eyes))
-                QVERIFY2(!s.log.painted.count(label(s.form, name)), name);
+        for (const char* name : {"Label2", "Label3"})
+            QVERIFY2(!s.log.painted.count(label(s.form, name)), name);
+        QVERIFY(shownPixels(s.form) == repainted(s.form));
     }
 
     void clockChangeRepaintsTheTimeOnly()
