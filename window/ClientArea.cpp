@@ -46,9 +46,9 @@ bool ClientArea::showAtOnce(const QRect& area)
     if (area.isEmpty())
         return true;
     // A blink wakes her some seventy times a minute, and the toolkit's
-    // repaint of the widget tree cost more than the copy and the flush
-    // together. What it would add over the area is the texts, so the area
-    // must lie clear of every one.
+    // repaint of the widget tree cost as much again as the copy and the
+    // flush. What it would add over the area is the texts, so the area must
+    // lie clear of every one.
     QWidget* top = window();
     QBackingStore* store = top->backingStore();
     QWindow* handle = top->windowHandle();
