@@ -5,6 +5,7 @@
 
 #include "BuiltInPicture.h"
 #include "Layout.h"
+#include "PixelRows.h"
 #include "Startup.h"
 
 #include <QImageReader>
@@ -116,9 +117,7 @@ QImage FrameStore::picture(Frame f) const
 {
     const Part& p = part(f);
     QImage whole = m_start.copy();
-    for (int y = 0; y < p.area.height(); ++y)
-        std::copy_n(p.pixels.constScanLine(y), p.area.width(),
-                    whole.scanLine(p.area.top() + y) + p.area.left());
+    copyPixels(whole, p.area.topLeft(), p.pixels, p.pixels.rect());
     return whole;
 }
 

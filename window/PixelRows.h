@@ -12,9 +12,9 @@
 
 namespace fumori {
 
-// Row copies between images of one depth of whole bytes, for pictures that
-// are handed to the window's buffer without a painter. The rectangles lie
-// inside both images; nothing is checked or converted.
+// Row copies between images of one depth of whole bytes, where a painter
+// would only copy the same bytes at the price of setting itself up. The
+// rectangles lie inside both images; nothing is checked or converted.
 
 // Copies from's part source into into at to.
 inline void copyPixels(QImage& into, QPoint to, const QImage& from, const QRect& source)
