@@ -3,12 +3,12 @@
 
 #pragma once
 
+#include "Identity.h"
+
 #include <QString>
 
 namespace fumori {
 
-// Her name, with a full-width space: the version dialog shows it, and
-// taskbars and window lists show it as her window's title.
-inline QString programName() { return QStringLiteral("ふもりちゃん　'99"); }
+inline QString programName() { return QString::fromUtf8(kProgramName); }
 
 } // namespace fumori

@@ -7,6 +7,12 @@
 
 namespace fumori {
 
+// How a left-button drag moves the window.
+enum class DragStyle {
+    JumpOnRelease, // the window places itself where the button went up
+    SystemMove,    // the compositor moves it (QWindow::startSystemMove on the press)
+};
+
 struct TwipPoint {
     float x;
     float y;

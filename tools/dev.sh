@@ -38,14 +38,14 @@ case "${1:-}" in
 run)
     install_missing "${run_packages[@]}"
     build release
-    exec build/release/window/fumori
+    exec build/release/startup/fumori
     ;;
 test)
     install_missing "${run_packages[@]}" "${test_packages[@]}"
     echo "== format"
     # Every C++ file as .clang-format lays it out; a difference fails here,
     # before anything is built.
-    find bench dialog logic qtlayout tests tools window -name '*.cpp' -o -name '*.h' \
+    find bench clock dialog form logic qtlayout startup support tests timing tools -name '*.cpp' -o -name '*.h' \
         | xargs clang-format --dry-run --Werror
     # the plain build, the same tests under the sanitizers, a short fuzzing run
     for preset in test asan fuzz; do

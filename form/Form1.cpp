@@ -74,7 +74,7 @@ TwipPoint twipPoint(QPointF pixels)
 
 } // namespace
 
-Form1::Form1(const FrameStore& frames, QWidget* parent)
+Form1::Form1(const FrameStore& frames, DragStyle drag, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       m_frames(frames),
       m_frame(kStartPicture),
@@ -96,7 +96,7 @@ Form1::Form1(const FrameStore& frames, QWidget* parent)
           },
           this)),
       m_services([this](Frame f) { showPicture(f); }, {m_date, m_time, m_speech}),
-      m_dragStyle(dragStyleFor(QGuiApplication::platformName().toStdString()))
+      m_dragStyle(drag)
 {
     setObjectName(QStringLiteral("Form1"));
     // No title bar shows it, but taskbars and window lists do.

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "Drag.h"
+
 #include <string>
 #include <string_view>
 
@@ -15,12 +17,6 @@ struct SessionEnvironment {
     std::string waylandDisplay; // WAYLAND_DISPLAY
     std::string xdgSessionType; // XDG_SESSION_TYPE
     std::string display;        // DISPLAY, set when an X server (or XWayland) is there
-};
-
-// How a left-button drag moves the window.
-enum class DragStyle {
-    JumpOnRelease, // the window places itself where the button went up
-    SystemMove,    // the compositor moves it (QWindow::startSystemMove on the press)
 };
 
 struct PlatformChoice {

@@ -3,9 +3,9 @@
 
 #pragma once
 
+#include "Drag.h"
 #include "Frame.h"
 #include "MascotState.h"
-#include "PlatformChoice.h"
 #include "QtWindowServices.h"
 
 #include <QImage>
@@ -29,8 +29,10 @@ class Form1 : public QWidget {
     Q_OBJECT
 
 public:
-    // frames must outlive the window.
-    explicit Form1(const FrameStore& frames, QWidget* parent = nullptr);
+    // frames must outlive the window; drag is how the platform it runs on
+    // lets a window be moved.
+    explicit Form1(const FrameStore& frames, DragStyle drag = DragStyle::JumpOnRelease,
+                   QWidget* parent = nullptr);
     ~Form1() override;
 
     // Starts the animation and the clock; main does this once the window is up.

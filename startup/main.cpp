@@ -91,7 +91,7 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     }
 
-    fumori::Form1 form(*frames);
+    fumori::Form1 form(*frames, fumori::dragStyleFor(QGuiApplication::platformName().toStdString()));
     form.show();
     form.startTimers();
     return QApplication::exec();
