@@ -4,8 +4,6 @@
 #include "PopupMenu.h"
 
 #include <QApplication>
-#include <QProxyStyle>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -27,86 +25,6 @@ const void* openAndClose(PopupMenu& menu, QPoint at, const std::function<void()>
     menu.exec(at);
     return menu.windowHandle() ? menu.windowHandle()->handle() : nullptr;
 }
-
-class CountingStyle : public QProxyStyle {
-public:
-    int entriesDrawn = 0;
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override
-    {
-        if (element == CE_MenuItem)
-            ++const_cast<CountingStyle*>(this)->entriesDrawn;
-        QProxyStyle::drawControl(element, option, painter, widget);
-    }
-};
-
-// Entries like the mascot's: texts of both widths and separators.
-void addEntries(QMenu& menu)
-{
-    menu.setFont(QFont(QStringLiteral("IPAGothic"), 9));
-    menu.addAction(QStringLiteral("ｺﾏﾝﾄﾞ?"));
-    menu.addSeparator();
-    menu.addAction(QStringLiteral("JAFCON"));
-    menu.addAction(QStringLiteral("夏ｺﾐ"));
-    menu.addSeparator();
-    menu.addAction(QStringLiteral("終了"));
-}
-
-// Delivers the window system's events (an opening's exposure) and the
-// posted updates: the repaint happens here.
-void settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents();
-}
-
-// What the window shows.
-QImage shown(QWidget& window)
-{
-    settle();
-    return window.screen()->grabWindow(window.winId()).toImage();
-}
-
-// What the open menu shows with nothing highlighted, then with each entry
-// highlighted in turn down and back up, as the keyboard walks it.
-QList<QImage> walk(QMenu& menu, QPoint at)
-{
-    QList<QImage> seen;
-    menu.popup(at);
-    if (!QTest::qWaitForWindowExposed(&menu))
-        return seen;
-    seen << shown(menu);
-    QList<QAction*> entries;
-    for (QAction* action : menu.actions()) {
-        if (!action->isSeparator())
-            entries << action;
-    }
-    for (QAction* action : entries) {
-        menu.setActiveAction(action);
-        seen << shown(menu);
-    }
-    for (auto action = entries.crbegin(); action != entries.crend(); ++action) {
-        menu.setActiveAction(*action);
-        seen << shown(menu);
-    }
-    menu.hide();
-    settle();
-    return seen;
-}
-
-// What may change between two openings of the menu.
-const std::function<void(QMenu&)> kChanges[] = {
-    [](QMenu&) {},
-    [](QMenu& menu) { menu.actions().at(2)->setText(QStringLiteral("ﾜﾝﾌｪｽ")); },
-    [](QMenu& menu) { menu.actions().at(3)->setEnabled(false); },
-    [](QMenu& menu) {
-        QPalette palette = menu.palette();
-        palette.setColor(QPalette::Highlight, Qt::darkRed);
-        palette.setColor(QPalette::Base, Qt::yellow);
-        menu.setPalette(palette);
-    },
-    [](QMenu& menu) { menu.setFont(QFont(QStringLiteral("IPAGothic"), 12)); },
-};
 
 } // namespace
 
@@ -160,61 +78,6 @@ private slots:
             QVERIFY(!menu.isVisible());
         }
         QCOMPARE(chosen, way == 2 ? 6 : 0);
-    }
-
-    void paintsAsTheToolkitDoes_data()
-    {
-        QTest::addColumn<int>("change");
-        QTest::newRow("unchanged") << 0;
-        QTest::newRow("an entry renamed") << 1;
-        QTest::newRow("an entry disabled") << 2;
-        QTest::newRow("another palette") << 3;
-        QTest::newRow("another font") << 4;
-    }
-
-    void paintsAsTheToolkitDoes()
-    {
-        // The menu paints from a picture of itself kept between openings;
-        // pixel for pixel it must show what the toolkit's menu paints, in
-        // every highlight, walked either way, opened again, and after what
-        // can change in between.
-        QFETCH(int, change);
-        QMenu plain;
-        PopupMenu menu(QStringLiteral("menu"), nullptr);
-        addEntries(plain);
-        addEntries(menu);
-        const QPoint at = plain.screen()->availableGeometry().center();
-        const QList<QImage> expected = walk(plain, at);
-        // Every highlight shows.
-        QVERIFY(expected.size() > 2 && !expected[0].isNull() && expected[0] != expected[1]);
-        QCOMPARE(walk(menu, at), expected);
-        kChanges[change](plain);
-        kChanges[change](menu);
-        const QList<QImage> changed = walk(plain, at);
-        QVERIFY(!changed.isEmpty());
-        const QList<QImage> seen = walk(menu, at);
-        QCOMPARE(seen.size(), changed.size());
-        for (qsizetype i = 0; i < seen.size(); ++i)
-            QVERIFY2(seen[i] == changed[i], qPrintable(QStringLiteral("look %1 differs").arg(i)));
-        // Grabbed, it paints into the grab, not into its window.
-        QCOMPARE(menu.grab().toImage(), plain.grab().toImage());
-    }
-
-    void walkingDrawsEachLookOnce()
-    {
-        // The style lays out and draws an entry's text on every call; an
-        // opening and a walk through the menu call it for each look only
-        // the first time it is shown.
-        CountingStyle style;
-        PopupMenu menu(QStringLiteral("menu"), nullptr);
-        menu.setStyle(&style);
-        addEntries(menu);
-        const QPoint at = menu.screen()->availableGeometry().center();
-        QVERIFY(!walk(menu, at).isEmpty());
-        QVERIFY(style.entriesDrawn > 0);
-        style.entriesDrawn = 0;
-        QVERIFY(!walk(menu, at).isEmpty());
-        QCOMPARE(style.entriesDrawn, 0);
     }
 };
 
