@@ -10,7 +10,7 @@ namespace fumori {
 // Tells the window when its clock texts may read differently: at the turn of
 // the local minute they show, and the moment the system clock is set or the
 // time zone changes. Waiting to be told costs one wake a minute where asking
-// costs two a second.
+// costs one every kClockPoll.
 class ClockWatch : public QObject {
     Q_OBJECT
 

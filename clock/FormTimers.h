@@ -15,13 +15,13 @@
 
 namespace fumori {
 
-// What the mascot window's Timer1 (100 ms) and Timer2 (500 ms) did, with one
-// single-shot timer and a ClockWatch: it wakes only for a tick that shows
-// something, and counts up the quiet ticks in between at once; the clock
-// texts are read when the watch says they change, once a minute or at once
-// when the clock is set. With a watch that tells nothing, every wake reads
-// the clock and it wakes at least every 500 ms for it. An idle mascot wakes
-// 4 times in 3.4 s plus once a minute, or 9 times polling, instead of 41.
+// What the mascot window's Timer1 and Timer2 did, with one single-shot timer
+// and a ClockWatch: it wakes only for a tick that shows something, and counts
+// up the quiet ticks in between at once; the clock texts are read when the
+// watch says they change, once a minute or at once when the clock is set.
+// With a watch that tells nothing, every wake reads the clock and it wakes
+// at least every kClockPoll for it. As she runs, with the system's watch, an
+// idle mascot wakes 4 times in each 3.4 s blink cycle, plus once a minute.
 //
 // Ticks keep arriving while a menu or a modal dialog runs its own loop, so
 // the mascot stays alive behind them.
@@ -51,7 +51,8 @@ public:
     void setClockWatch(ClockWatch* watch);
     ClockWatch& clockWatch() const { return *m_watch; }
 
-    // Tick 1 is due 100 ms from here, the first clock reading 500 ms.
+    // Tick 1 is due a kTimer1Period from here, and its wake fills the clock
+    // texts.
     void start();
     void stop();
     bool isActive() const { return m_active; }

@@ -28,7 +28,7 @@ void QtWindowServices::setCaption(Label which, std::string_view utf8)
 {
     std::string& shown = m_captions.at(static_cast<std::size_t>(which));
     if (utf8 == shown) {
-        // The clock repeats its texts twice a second, but the speech is set
+        // A clock reading mostly repeats its texts, but the speech is set
         // only when she starts to speak: the same words again are said again.
         if (which == Label::Label3)
             label(which).announce();

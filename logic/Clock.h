@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CivilDate.h"
+#include "Millis.h"
 #include "WindowServices.h"
 
 #include <string>
@@ -24,7 +25,12 @@ std::string dateText(CivilDate d);
 // "日" for 1 (Sunday) ... "土" for 7 (Saturday).
 std::string_view weekdayCharacter(int weekdaySundayFirst);
 
-// One Timer2 tick (500 ms): rewrites the time, then the date.
+// Where nothing tells the window that its clock texts change (the minute
+// turned, the clock was set), Timer2 runs at least every kClockPoll: the
+// longest a clock setting may stay unseen.
+inline constexpr Millis kClockPoll = 500;
+
+// One Timer2 tick: rewrites the time, then the date.
 void Timer2_Timer(WindowServices& w);
 
 } // namespace fumori

@@ -5,6 +5,7 @@
 
 #include "Layout.h"
 #include "MascotState.h"
+#include "Millis.h"
 #include "WindowServices.h"
 
 namespace fumori {
@@ -38,8 +39,12 @@ inline constexpr Twips kCountdownSpeechEnd = -5800;
 inline constexpr int kCountdownSpeakingCount = 4;
 inline constexpr int kCountdownLastCount = 8;
 
-// One Timer1 tick (100 ms): shows at most two frames, moves the speech text
-// and advances the state.
+// Timer1 runs a tick every kTimer1Period: tick n is due n periods after the
+// timers start.
+inline constexpr Millis kTimer1Period = 100;
+
+// One Timer1 tick: shows at most two frames, moves the speech text and
+// advances the state.
 void Timer1_Timer(MascotState& s, WindowServices& w);
 
 } // namespace fumori

@@ -10,8 +10,8 @@ namespace fumori {
 
 // A quiet tick of Timer1 only counts up: it shows no frame, moves no text and
 // draws no random number. The window may sleep through a run of them and
-// apply their count-ups in one go, so an idle mascot wakes 5 times in 34
-// ticks instead of 34.
+// apply their count-ups in one go: skipping these alone, an idle cycle of 34
+// ticks takes 5 wakes instead of 34.
 //
 // The window's side: after every real tick, q := quietTicksAhead(s), and one
 // single-shot timer fires (q + 1) ticks later; there skipQuietTicks(s, q)

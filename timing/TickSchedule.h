@@ -3,34 +3,29 @@
 
 #pragma once
 
+#include "Clock.h"
 #include "Frame.h"
 #include "MascotState.h"
+#include "Millis.h"
+#include "Sequencer.h"
 
 #include <cstdint>
 #include <functional>
 
 namespace fumori {
 
-// Milliseconds on a monotonic clock, counted from the moment the timers start.
-using Millis = std::int64_t;
+// The schedule's moments are Millis on a monotonic clock, counted from the
+// moment the timers start. Timer1's grid is fixed, so late wakes never make
+// the animation drift.
 
-// Timer1's tick n (n = 1, 2, ...) is due n * kTimer1Period after the start:
-// a fixed grid, so late wakes never make the animation drift.
-inline constexpr Millis kTimer1Period = 100;
-
-// Where nothing tells the program that the system clock was set, the clock
-// texts are read again at most this long after the last reading, so they
-// are never more than half a second late.
-inline constexpr Millis kClockPoll = 500;
-
-// When Timer1's tick n is due, as long as no wake came late.
+// When Timer1's tick n (n = 1, 2, ...) is due, as long as no wake came late.
 constexpr Millis tickDue(std::int64_t n) { return n * kTimer1Period; }
 
-// How the window sleeps: instead of a 100 ms and a 500 ms timer it keeps one
-// single-shot timer and wakes only for a tick that shows something, or to
-// read the clock again. Quiet ticks in between are counted up on the next
-// wake, all at once. Every wake also reads the clock, so a clock reading
-// due close to a tick shares its wake.
+// How the window sleeps: instead of Timer1 and Timer2 ticking on their own it
+// keeps one single-shot timer and wakes only for a tick that shows something,
+// or to read the clock again. Quiet ticks in between are counted up on the
+// next wake, all at once. Polled, every wake also reads the clock, so a
+// clock reading due close to a tick shares its wake.
 //
 // A wake that comes a period or more late (the process was stopped, or the
 // machine starved) runs the one tick it was for and drops the intervals it

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 // The window's one sleeping timer, run on a clock of the test's own, against
-// the same window ticked by hand every 100 ms with the clock read every
-// 500 ms: what the user sees on every tick is the same, and the clock texts
-// are never more than half a second old, whatever the system clock does.
+// the same window ticked by hand every kTimer1Period with the clock read
+// every kClockPoll: what the user sees on every tick is the same, and the
+// clock texts are never more than kClockPoll old, whatever the system clock
+// does.
 
 #include "CaptionLabel.h"
 #include "Form1.h"

@@ -271,8 +271,9 @@ TEST(QuietTicks, FastForwardShowsTheSameAsEveryTick)
     }
 }
 
-// With no input at all the fast-forwarding window wakes 5 times a cycle.
-TEST(QuietTicks, IdleWindowWakesFiveTimesInThirtyFourTicks)
+// With no input at all, a window that sleeps through the quiet ticks alone
+// wakes 5 times a cycle.
+TEST(QuietTicks, SkippingQuietTicksAloneWakesFiveTimesInThirtyFourTicks)
 {
     MascotState s;
     StampingServices w;

@@ -84,7 +84,8 @@ struct Trace {
     std::vector<Millis> wakes;
 };
 
-// The two periodic timers: Timer1 every 100 ms, Timer2 every 500 ms.
+// The two periodic timers: Timer1 every kTimer1Period, Timer2 every
+// kClockPoll.
 Trace plainTimers(const std::vector<Timed>& inputs, Millis until, unsigned seed)
 {
     StampedServices w(seed);
@@ -253,11 +254,11 @@ std::vector<int> wakesPerIdleCycle(const Trace& run)
     return perCycle;
 }
 
-// Idle, a 34-tick blink cycle wakes 4 times for the blink (its second closed
+// Idle and polled, a 34-tick blink cycle wakes 4 times for the blink (its second closed
 // tick shows the closed eyes again, which changes nothing) and 5 more for
 // the clock, whose sixth reading shares the blink's first wake: 9 instead
 // of the 34 + 7 of the plain timers.
-TEST(TickSchedule, IdleCycleWakesNineTimes)
+TEST(TickSchedule, IdleCycleWakesNineTimesWhenPolled)
 {
     const Trace run = tickless({}, kIdleUntil, 1);
     EXPECT_EQ(wakesPerIdleCycle(run), std::vector<int>(kIdleCycles, 9));
