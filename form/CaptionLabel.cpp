@@ -5,7 +5,6 @@
 
 #include <QAccessible>
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace fumori {
 
@@ -26,9 +25,6 @@ CaptionLabel::CaptionLabel(const QString& name, const QRect& design, Anchor anch
     // No background of its own: the picture shows around the glyphs.
     setAutoFillBackground(false);
     setGeometry(design);
-    m_shaped.setTextFormat(Qt::PlainText);
-    m_shaped.setPerformanceHint(QStaticText::AggressiveCaching);
-    prepareText();
     fitToText();
 }
 
@@ -37,7 +33,6 @@ void CaptionLabel::setCaption(const QString& text)
     if (text == this->text())
         return;
     setText(text);
-    prepareText();
     fitToText();
 }
 
@@ -62,39 +57,6 @@ void CaptionLabel::fitToText()
     const QSize fitted = sizeHint();
     const int left = m_anchor == Anchor::Left ? m_anchorX : m_anchorX - fitted.width();
     setGeometry(left, y(), fitted.width(), fitted.height());
-}
-
-void CaptionLabel::prepareText()
-{
-    m_shaped.setText(text());
-    // Shaping loads the face, which the speech text needs only once she
-    // first speaks.
-    if (text().isEmpty())
-        return;
-    m_shaped.prepare(QTransform(), font());
-}
-
-void CaptionLabel::changeEvent(QEvent* event)
-{
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        prepareText();
-}
-
-void CaptionLabel::paintEvent(QPaintEvent*)
-{
-    if (text().isEmpty())
-        return;
-    // Where QLabel puts a line aligned in its contents: top edge, and the
-    // anchored side. The glyphs are rasterised at paint time, so they keep
-    // the screen's full resolution whatever its pixel ratio.
-    const QRect area = contentsRect();
-    const qreal width = m_shaped.size().width();
-    const qreal left = m_anchor == Anchor::Left ? area.left() : area.left() + area.width() - width;
-    QPainter painter(this);
-    painter.setFont(font());
-    painter.setPen(QPen(palette().brush(foregroundRole()), 1));
-    painter.drawStaticText(QPointF(left, area.top()), m_shaped);
 }
 
 void CaptionLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }

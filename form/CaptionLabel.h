@@ -6,7 +6,6 @@
 #include "Layout.h"
 
 #include <QLabel>
-#include <QStaticText>
 
 namespace fumori {
 
@@ -14,10 +13,6 @@ namespace fumori {
 // left-aligned label keeps its left edge as the text changes, a
 // right-aligned one its right edge. Mouse presses on it are its own: they
 // neither open the mascot's menu nor start a drag.
-//
-// The text is shaped once per change and drawn from that layout: the speech
-// text is repainted on every tick while it scrolls, and shaping it again each
-// time was most of the cost of a tick. It looks as QLabel draws it.
 class CaptionLabel : public QLabel {
     Q_OBJECT
 
@@ -42,18 +37,14 @@ public:
     void moveLeft(int left);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void fitToText();
-    void prepareText();
 
     Anchor m_anchor;
-    int m_anchorX;        // left edge, or one past the right edge, in pixels
-    QStaticText m_shaped; // text() laid out in font()
+    int m_anchorX; // left edge, or one past the right edge, in pixels
 };
 
 } // namespace fumori

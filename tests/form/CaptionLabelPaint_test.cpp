@@ -34,8 +34,8 @@ bool hasInk(const QImage& image)
 
 } // namespace
 
-// The caption draws its text from a layout made once per change; it has to
-// look exactly as QLabel itself draws the same text.
+// The caption over the picture is a plain QLabel's text: no ground of its
+// own, its colour, its anchored side and inset, at every pixel ratio.
 class CaptionLabelPaintTest : public QObject {
     Q_OBJECT
 
@@ -89,27 +89,6 @@ private slots:
         const QImage mine = rendered(caption, ratio);
         QCOMPARE(mine, rendered(reference, ratio));
         QVERIFY(hasInk(mine));
-    }
-
-    // A new font lays the text out again, as QLabel would.
-    void followsAFontChange()
-    {
-        QWidget parent;
-        CaptionLabel caption(QStringLiteral("L"), QRect(0, 0, 10, 16), CaptionLabel::Anchor::Left, Qt::black,
-                             gothicFont(kTimeText.font), &parent);
-        caption.setCaption(QStringLiteral("9:05"));
-        const QImage before = rendered(caption, 1.0);
-        QFont larger = gothicFont(kTimeText.font);
-        larger.setPointSizeF(20.0);
-        caption.setFont(larger);
-
-        QLabel reference(QStringLiteral("9:05"));
-        reference.setTextFormat(Qt::PlainText);
-        reference.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        reference.setFont(larger);
-        reference.resize(caption.size());
-        QCOMPARE(rendered(caption, 1.0), rendered(reference, 1.0));
-        QVERIFY(rendered(caption, 1.0) != before);
     }
 };
 
