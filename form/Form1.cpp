@@ -156,10 +156,7 @@ void Form1::showPicture(Frame f)
     // Only where the pictures differ; the texts outside it stay as painted.
     const QRect changed = m_frames.turn(m_picture, m_frame, f);
     m_frame = f;
-    // Idle, a blink is all a tick changes. Otherwise the speech text moves
-    // with the mouth, and one repaint of both costs less than two flushes.
-    if (m_state.mode != Mode::idle || !m_client->showAtOnce(changed))
-        m_client->update(changed);
+    m_client->update(changed);
 }
 
 void Form1::paintEvent(QPaintEvent*)

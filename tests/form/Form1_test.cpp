@@ -442,18 +442,20 @@ private slots:
         auto& paints = counter.paints;
         const int formBefore = paints[picture];
 
-        // A new frame goes to the screen without a repaint; the same frame
-        // again writes nothing over what was scribbled there meanwhile.
+        // A new frame repaints the picture; the same frame again asks for
+        // no repaint and writes nothing over what was scribbled meanwhile.
         const QImage calm = shownPixels(form);
         form.Image6_Click();
         flushPaints();
         QVERIFY(shownPixels(form) != calm);
+        const int changed = paints[picture];
+        QVERIFY(changed > formBefore);
         scribble(form, form.rect());
         const QImage scribbled = shownPixels(form);
         form.Image6_Click();
         flushPaints();
         QVERIFY(shownPixels(form) == scribbled);
-        QCOMPARE(paints[picture], formBefore);
+        QCOMPARE(paints[picture], changed);
         form.update(); // the scribble painted over
         flushPaints();
 

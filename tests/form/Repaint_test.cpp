@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // What a tick repaints, counted from the paint events themselves: nothing
-// for a tick that changes neither the picture nor a text, and the speech
-// band (with the mouth) for a scrolling tick. A blink is no repaint at all:
-// its eyes go straight to the backing store, seen there.
+// for a tick that changes neither the picture nor a text, the eyes for a
+// blink, and the speech band (with the mouth) for a scrolling tick.
 
 #include "CaptionLabel.h"
 #include "Form1.h"
@@ -130,7 +129,7 @@ private slots:
         }
     }
 
-    void blinkShowsTheEyesAtOnce()
+    void blinkRepaintsTheEyesOnly()
     {
         Shown s(*m_frames);
         const qreal ratio = s.form.devicePixelRatioF();
@@ -143,12 +142,14 @@ private slots:
             s.log.clear(); // a render() paints too
             s.tickTo(tick);
             const QString at = QStringLiteral("tick %1").arg(tick);
-            QVERIFY2(s.log.events == 0, qPrintable(at)); // not one widget repainted
+            const QRect eyes = m_frames->changedArea(was, s.form.currentFrame());
+            // The picture under the eyes, and no text.
+            QVERIFY2(s.log.painted[s.form.clientArea()] == QRegion(eyes), qPrintable(at));
+            QVERIFY2(s.log.events == (eyes.isEmpty() ? 0 : 1), qPrintable(at));
             const QImage now = shownPixels(s.form);
             // What the screen gets is what a repaint of the whole would draw...
             QVERIFY2(now == repainted(s.form), qPrintable(at));
             // ...changed in the eyes alone.
-            const QRect eyes = m_frames->changedArea(was, s.form.currentFrame());
             const QRect inDevice(((eyes.topLeft() + client) * ratio), eyes.size() * ratio);
             QCOMPARE(differingPixels(before, now), eyes.isEmpty() ? QRect() : inDevice);
             changes += !eyes.isEmpty();
