@@ -154,8 +154,9 @@ void Form1::showPicture(Frame f)
     if (f == m_frame)
         return;
     // Only where the pictures differ; the texts outside it stay as painted.
-    const QRect changed = m_frames.turn(m_picture, m_frame, f);
+    const QRect changed = m_frames.changedArea(m_frame, f);
     m_frame = f;
+    m_picture = m_frames.rgbPicture(f);
     m_client->update(changed);
 }
 

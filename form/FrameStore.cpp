@@ -5,13 +5,13 @@
 
 #include "BuiltInPicture.h"
 #include "Layout.h"
-#include "PixelRows.h"
 #include "Startup.h"
 
 #include <QImageReader>
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace fumori {
 
@@ -46,11 +46,6 @@ QImage readFrame(const QString& folder, Frame f)
         throw FrameStoreError(QStringLiteral("the picture of %1 in %2 has no palette of 8 bits a pixel")
                                   .arg(QString::fromStdString(frameName(f)), path)
                                   .toStdString());
-    // Every index a byte can hold gets a colour, so turning a picture may
-    // look any pixel up unchecked; unused ones are black.
-    QList<QRgb> palette = image.colorTable();
-    palette.resize(256, qRgb(0, 0, 0));
-    image.setColorTable(palette);
     return image;
 }
 
@@ -87,61 +82,27 @@ QRect differingPixels(const QImage& a, const QImage& b)
 FrameStore FrameStore::load(const QString& folder)
 {
     FrameStore store;
-    store.m_start = readFrame(folder, kStartPicture);
+    const QImage start = readFrame(folder, kStartPicture);
     for (const Frame f : kAllFrames) {
-        if (f == kStartPicture)
-            continue;
-        const QImage image = readFrame(folder, f);
-        // The parts are drawn over the start picture's pixels, index for index.
-        if (image.colorTable() != store.m_start.colorTable())
+        QImage image = f == kStartPicture ? start : readFrame(folder, f);
+        // One palette for all, so that the ground does not shimmer as she blinks.
+        if (image.colorTable() != start.colorTable())
             throw FrameStoreError(
                 QStringLiteral("the picture of %1 in %2 has another palette than the one of %3")
                     .arg(QString::fromStdString(frameName(f)), framePath(folder, f),
                          QString::fromStdString(frameName(kStartPicture)))
                     .toStdString());
-        Part& part = store.m_parts.at(static_cast<std::size_t>(frameSlot(f)));
-        part.area = differingPixels(store.m_start, image);
-        // A null rectangle would copy the whole picture.
-        if (!part.area.isEmpty())
-            part.pixels = image.copy(part.area);
+        store.m_pictures.at(static_cast<std::size_t>(frameSlot(f))) = std::move(image);
     }
     return store;
 }
 
-const FrameStore::Part& FrameStore::part(Frame f) const
+const QImage& FrameStore::picture(Frame f) const
 {
-    return m_parts.at(static_cast<std::size_t>(frameSlot(f)));
-}
-
-QImage FrameStore::picture(Frame f) const
-{
-    const Part& p = part(f);
-    QImage whole = m_start.copy();
-    copyPixels(whole, p.area.topLeft(), p.pixels, p.pixels.rect());
-    return whole;
+    return m_pictures.at(static_cast<std::size_t>(frameSlot(f)));
 }
 
 QImage FrameStore::rgbPicture(Frame f) const { return picture(f).convertToFormat(QImage::Format_RGB32); }
-
-QRect FrameStore::turn(QImage& shown, Frame from, Frame to) const
-{
-    Q_ASSERT(shown.format() == QImage::Format_RGB32 && shown.size() == m_start.size());
-    const QRect area = changedArea(from, to);
-    const Part& p = part(to);
-    const QList<QRgb> palette = m_start.colorTable(); // 256 entries, as load made it
-    const QRgb* colours = palette.constData();
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const uchar* start = m_start.constScanLine(y);
-        const bool partRow = y >= p.area.top() && y <= p.area.bottom();
-        const uchar* own = partRow ? p.pixels.constScanLine(y - p.area.top()) : nullptr;
-        auto* out = reinterpret_cast<QRgb*>(shown.scanLine(y));
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const bool inPart = partRow && x >= p.area.left() && x <= p.area.right();
-            out[x] = colours[inPart ? own[x - p.area.left()] : start[x]] | 0xff000000u;
-        }
-    }
-    return area;
-}
 
 QRect FrameStore::changedArea(Frame from, Frame to) const
 {

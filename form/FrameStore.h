@@ -22,14 +22,8 @@ public:
 };
 
 // The fifteen stored pictures, all loaded up front so that a broken build
-// stops at start-up instead of showing a blank window later.
-//
-// They stay as stored, one byte a pixel into their shared palette, and of
-// each only what differs from the start picture is kept: all show her on
-// the same ground and differ in the eyes, the mouth or the arms, so the
-// fifteen take some 80 kB where whole pictures took a quarter of a
-// megabyte. The window shows one 32-bit picture of its own and turns it
-// into the next frame by copying only the pixels that change.
+// stops at start-up instead of showing a blank window later. They stay as
+// stored, one byte a pixel into their shared palette.
 class FrameStore {
 public:
     // Loads every frame of kAllFrames from folder (the compiled-in resources
@@ -39,15 +33,10 @@ public:
     static FrameStore load(const QString& folder = QStringLiteral(":/frames"));
 
     // As stored: 8 bits a pixel into the palette.
-    QImage picture(Frame f) const;
+    const QImage& picture(Frame f) const;
 
-    // The picture of f in 32 bits a pixel, for a window to start from.
+    // The picture of f in 32 bits a pixel, as a window paints it.
     QImage rgbPicture(Frame f) const;
-
-    // shown holds the picture of from (as rgbPicture made it, and turned
-    // since); copies into it the pixels in which the picture of to differs,
-    // and returns their area.
-    QRect turn(QImage& shown, Frame from, Frame to) const;
 
     // The smallest rectangle outside which the two pictures are the same
     // (empty for the same picture), so that a frame change repaints only
@@ -59,16 +48,7 @@ private:
 
     static constexpr std::size_t kFrames = kAllFrames.size();
 
-    // Where a frame differs from the start picture, and its pixels there.
-    struct Part {
-        QRect area;
-        QImage pixels;
-    };
-
-    const Part& part(Frame f) const;
-
-    QImage m_start; // with a colour for each of the 256 indices
-    std::array<Part, kFrames> m_parts;
+    std::array<QImage, kFrames> m_pictures;
     mutable std::array<std::array<std::optional<QRect>, kFrames>, kFrames> m_changed;
 };
 

@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <random>
 #include <set>
 
 using namespace fumori;
@@ -54,25 +53,20 @@ private slots:
         QCOMPARE(distinct.size(), kAllFrames.size());
     }
 
-    // The window keeps one picture and turns it frame to frame by the
-    // changed pixels only: after any walk through the frames it must be the
-    // current frame's picture exactly.
-    void turningShowsEachFrameExactly()
+    // Each frame is its own file, pixel for pixel, in both forms the
+    // window takes it.
+    void picturesAreTheirFiles()
     {
         const FrameStore store = FrameStore::load();
-        std::mt19937 dice(15);
-        std::uniform_int_distribution<std::size_t> pick(0, kAllFrames.size() - 1);
-        Frame shown = Image4(0);
-        QImage picture = store.rgbPicture(shown);
-        for (int step = 0; step < 500; ++step) {
-            const Frame next = kAllFrames[pick(dice)];
-            const QRect area = store.turn(picture, shown, next);
-            QCOMPARE(area, store.changedArea(shown, next));
-            shown = next;
-            QVERIFY2(
-                picture == store.rgbPicture(shown),
-                qPrintable(
-                    QStringLiteral("step %1: %2").arg(step).arg(QString::fromStdString(frameName(shown)))));
+        for (const Frame f : kAllFrames) {
+            const QString name = QString::fromStdString(frameName(f));
+            const QImage file(fileOf(QStringLiteral(":/frames"), f), "BMP");
+            QVERIFY2(!file.isNull(), qPrintable(name));
+            QCOMPARE(store.picture(f).format(), QImage::Format_Indexed8);
+            QVERIFY2(store.picture(f) == file, qPrintable(name));
+            const QImage rgb = store.rgbPicture(f);
+            QCOMPARE(rgb.format(), QImage::Format_RGB32);
+            QVERIFY2(rgb == file.convertToFormat(QImage::Format_RGB32), qPrintable(name));
         }
     }
 
