@@ -28,7 +28,7 @@ public:
 
 signals:
     // The minute turned, the system clock was set or the zone may have
-    // changed: the texts are to be read again, converted afresh.
+    // changed: the texts are to be read again.
     void changed();
 };
 

@@ -76,13 +76,13 @@ void FormTimers::wake()
     if (!m_active)
         return;
     if (m_schedule.wakeReadsClock())
-        readClock(false, at);
+        readClock(at);
     rearm();
 }
 
-void FormTimers::readClock(bool afresh, Millis at)
+void FormTimers::readClock(Millis at)
 {
-    const qint64 turn = m_readClock(afresh);
+    const qint64 turn = m_readClock();
     // At the wake's time, not after its ticks: polled, the next reading
     // then shares a tick's wake.
     m_schedule.clockRead(at);
@@ -94,7 +94,7 @@ void FormTimers::clockChanged()
     // Before the texts are first filled the schedule wakes for them anyway.
     if (!m_active || m_schedule.wakeReadsClock())
         return;
-    readClock(true, now());
+    readClock(now());
 }
 
 } // namespace fumori

@@ -29,10 +29,9 @@ class FormTimers : public QObject {
     Q_OBJECT
 
 public:
-    // Reads the clock into the texts, converting to local time afresh when
-    // asked (the zone may have changed), and gives the wall time
-    // (milliseconds since 1970 UTC) at which they next change.
-    using ClockReader = std::function<qint64(bool afresh)>;
+    // Reads the clock into the texts and gives the wall time (milliseconds
+    // since 1970 UTC) at which they next change.
+    using ClockReader = std::function<qint64()>;
 
     // timer1 runs one Timer1 tick on state; timer2 is Timer2. state must
     // outlive the timers.
@@ -75,7 +74,7 @@ public:
 
 private:
     Millis now() const { return m_clock() - m_start; }
-    void readClock(bool afresh, Millis at);
+    void readClock(Millis at);
     void clockChanged();
 
     MascotState& m_state;

@@ -7,15 +7,11 @@
 
 namespace fumori {
 
-LocalTime::Reading LocalTime::at(qint64 msSinceEpoch)
+LocalTime LocalTime::at(qint64 msSinceEpoch)
 {
-    if (msSinceEpoch < m_from || msSinceEpoch >= m_until) {
-        const QDateTime local = QDateTime::fromMSecsSinceEpoch(msSinceEpoch);
-        m_converted = {local.date(), local.time().msecsSinceStartOfDay()};
-        m_from = msSinceEpoch;
-        m_until = msSinceEpoch + (kMinuteMs - m_converted.msOfDay % kMinuteMs);
-    }
-    return {m_converted.date, m_converted.msOfDay + static_cast<int>(msSinceEpoch - m_from)};
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(msSinceEpoch);
+    const int msOfDay = local.time().msecsSinceStartOfDay();
+    return {local.date(), msOfDay, msSinceEpoch + (kMinuteMs - msOfDay % kMinuteMs)};
 }
 
 } // namespace fumori

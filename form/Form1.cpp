@@ -88,9 +88,7 @@ Form1::Form1(const FrameStore& frames, DragStyle drag, QWidget* parent)
       m_menu(new PopupMenu(QStringLiteral("ﾌﾓﾘ"), this)),
       m_timers(new FormTimers(
           m_state, [this] { Timer1_Timer(); },
-          [this](bool afresh) {
-              if (afresh)
-                  m_services.convertAfresh();
+          [this] {
               Timer2_Timer();
               return m_services.nextMinuteTurn();
           },

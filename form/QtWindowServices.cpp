@@ -4,6 +4,7 @@
 #include "QtWindowServices.h"
 
 #include "CaptionLabel.h"
+#include "LocalTime.h"
 #include "Random.h"
 
 #include <chrono>
@@ -56,7 +57,8 @@ float QtWindowServices::randomNext() { return unitFloatFromBits(static_cast<std:
 
 ClockReading QtWindowServices::now()
 {
-    const LocalTime::Reading reading = m_localTime.at(m_wallClock());
+    const LocalTime reading = LocalTime::at(m_wallClock());
+    m_minuteEnds = reading.minuteEnds;
     const QTime t = QTime::fromMSecsSinceStartOfDay(reading.msOfDay);
     return {{reading.date.year(), reading.date.month(), reading.date.day()},
             {t.hour(), t.minute(), t.second()}};

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include "LocalTime.h"
 #include "WindowServices.h"
 
 #include <QDateTime>
@@ -39,9 +38,7 @@ public:
 
     // When (UTC milliseconds) the local minute of the last reading ends: the
     // clock texts stay as they are until then.
-    qint64 nextMinuteTurn() const { return m_localTime.minuteEnds(); }
-    // The next reading converts to local time afresh: the zone may have changed.
-    void convertAfresh() { m_localTime.forget(); }
+    qint64 nextMinuteTurn() const { return m_minuteEnds; }
 
     // For tests: the same draws in two windows.
     void reseed(std::uint32_t seed) { m_generator.seed(seed); }
@@ -57,7 +54,7 @@ private:
     std::array<std::string, 3> m_captions;
     std::mt19937 m_generator;
     WallClock m_wallClock = &QDateTime::currentMSecsSinceEpoch;
-    LocalTime m_localTime;
+    qint64 m_minuteEnds = 0;
 };
 
 } // namespace fumori

@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-// One conversion to local time serves a whole local minute; every reading
-// must still give exactly what converting it afresh gives, in zones whose
-// offsets change by an hour, by half an hour, or sit at half hours.
+// Every reading gives the zone's local time and the end of its local minute,
+// in zones whose offsets change by an hour, by half an hour, or sit at half
+// hours, and the reading after a change of zone shows the new zone.
 
 #include "LocalTime.h"
 
 #include <QDateTime>
 #include <QTest>
+#include <QTimeZone>
 
 #include <random>
 
@@ -16,20 +17,37 @@ using namespace fumori;
 
 namespace {
 
-// Feeds the readings through one LocalTime and checks each against a fresh
-// conversion; reports the first that differs.
-void expectSameAsFresh(const std::vector<qint64>& readings)
+// The local time from the zone's offset as Qt's own reader of the zone
+// files gives it, not from the C library the readings go through.
+QDateTime localBy(const QTimeZone& zone, qint64 ms)
 {
-    LocalTime local;
+    const QDateTime utc = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+    return utc.addSecs(zone.offsetFromUtc(utc)).toOffsetFromUtc(0);
+}
+
+// Checks each reading against the zone's offset, and the end of its minute:
+// the first moment, at most a minute on, whose local time is on a minute's
+// turn; reports the first that is wrong.
+void expectLocalTimeAndMinuteEnd(const QTimeZone& zone, const std::vector<qint64>& readings)
+{
     for (const qint64 ms : readings) {
-        const LocalTime::Reading got = local.at(ms);
-        const QDateTime fresh = QDateTime::fromMSecsSinceEpoch(ms);
-        const QString where = QStringLiteral("at %1 (%2)").arg(ms).arg(fresh.toString(Qt::ISODateWithMs));
-        QVERIFY2(got.date == fresh.date(),
+        const LocalTime got = LocalTime::at(ms);
+        const QDateTime want = localBy(zone, ms);
+        const QString where = QStringLiteral("at %1 (%2)").arg(ms).arg(want.toString(Qt::ISODateWithMs));
+        QVERIFY2(got.date == want.date(),
                  qPrintable(where + QStringLiteral(": date ") + got.date.toString(Qt::ISODate)));
-        QVERIFY2(got.msOfDay == fresh.time().msecsSinceStartOfDay(),
+        QVERIFY2(got.msOfDay == want.time().msecsSinceStartOfDay(),
                  qPrintable(where + QStringLiteral(": time ")
                             + QTime::fromMSecsSinceStartOfDay(got.msOfDay).toString(Qt::ISODateWithMs)));
+        const QString ends = where + QStringLiteral(": minute ends at %1").arg(got.minuteEnds);
+        QVERIFY2(got.minuteEnds > ms && got.minuteEnds <= ms + kMinuteMs, qPrintable(ends));
+        QVERIFY2(localBy(zone, got.minuteEnds).time().msecsSinceStartOfDay() % kMinuteMs == 0,
+                 qPrintable(ends));
+        const QDateTime lastOfIt = localBy(zone, got.minuteEnds - 1);
+        QVERIFY2(lastOfIt.date() == want.date()
+                     && lastOfIt.time().msecsSinceStartOfDay() / kMinuteMs
+                         == want.time().msecsSinceStartOfDay() / kMinuteMs,
+                 qPrintable(ends));
     }
 }
 
@@ -59,7 +77,7 @@ private slots:
     void initTestCase() { m_savedZone = qgetenv("TZ"); }
     void cleanupTestCase() { qputenv("TZ", m_savedZone); }
 
-    void matchesFreshConversion_data()
+    void givesTheZonesTimeAndMinuteEnd_data()
     {
         QTest::addColumn<QByteArray>("zone");
         QTest::newRow("Berlin: summer time by an hour") << QByteArray("Europe/Berlin");
@@ -68,10 +86,12 @@ private slots:
         QTest::newRow("Tokyo: none") << QByteArray("Asia/Tokyo");
     }
 
-    void matchesFreshConversion()
+    void givesTheZonesTimeAndMinuteEnd()
     {
         QFETCH(QByteArray, zone);
         qputenv("TZ", zone);
+        const QTimeZone tz(zone);
+        QVERIFY(tz.isValid());
         std::mt19937 dice(1999);
         const qint64 turns[] = {
             utc(2026, 3, 29, 1, 0),   // Berlin springs forward
@@ -84,7 +104,7 @@ private slots:
             utc(2000, 2, 28, 23, 0),  // into a leap day, an hour before UTC's
         };
         for (const qint64 turn : turns) {
-            expectSameAsFresh(pollsAround(turn, dice));
+            expectLocalTimeAndMinuteEnd(tz, pollsAround(turn, dice));
             if (QTest::currentTestFailed())
                 return;
         }
@@ -107,24 +127,21 @@ private slots:
             if (jump % 3 == 0)
                 readings.push_back(t - 2'000 * polls(dice) - 1);
         }
-        expectSameAsFresh(readings);
+        expectLocalTimeAndMinuteEnd(QTimeZone("Europe/Berlin"), readings);
     }
 
-    // The zone changes within a minute: the readings still reuse the old
-    // conversion until told to forget it, as the window is when the zone
-    // file is replaced; then the next one shows the new zone, and the end
-    // of the minute it gives is that zone's.
-    void aForgottenConversionShowsTheNewZone()
+    // The zone changes within a minute, as when the zone file is replaced:
+    // the very next reading shows the new zone, and the end of the minute it
+    // gives is that zone's.
+    void theReadingAfterAChangeOfZoneShowsTheNewZone()
     {
         qputenv("TZ", "Asia/Tokyo");
-        LocalTime local;
         const qint64 t = utc(2026, 12, 22, 10, 7) + 12'345;
-        QCOMPARE(local.at(t).msOfDay, (19 * 60 + 7) * 60'000 + 12'345);
+        QCOMPARE(LocalTime::at(t).msOfDay, (19 * 60 + 7) * 60'000 + 12'345);
         qputenv("TZ", "Asia/Kolkata");
-        QCOMPARE(local.at(t + 1).msOfDay, (19 * 60 + 7) * 60'000 + 12'346);
-        local.forget();
-        QCOMPARE(local.at(t + 2).msOfDay, (15 * 60 + 37) * 60'000 + 12'347);
-        QCOMPARE(local.minuteEnds(), utc(2026, 12, 22, 10, 8));
+        const LocalTime after = LocalTime::at(t + 1);
+        QCOMPARE(after.msOfDay, (15 * 60 + 37) * 60'000 + 12'346);
+        QCOMPARE(after.minuteEnds, utc(2026, 12, 22, 10, 8));
     }
 };
 
