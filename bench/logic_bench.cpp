@@ -80,20 +80,24 @@ void BM_QuietTicksAhead(benchmark::State& st)
     }
 }
 
-// A whole idle blink cycle (3.4 s) as the window lives it: woken only when
-// the schedule asks, with the quiet ticks counted up in one go.
+// A whole idle blink cycle (3.4 s) as a polling window lives it: woken only
+// when the schedule asks, with the ticks that show nothing new on the frame
+// shown counted up in one go, and the clock read on every wake.
 void BM_Schedule_IdleCycle(benchmark::State& st)
 {
     NullServices w;
     MascotState s;
     TickSchedule schedule;
-    const auto tick = [&] { Timer1_Timer(s, w); };
+    const auto tick = [&] {
+        Timer1_Timer(s, w);
+        return w.shown;
+    };
     int wakes = 0;
     for (auto _ : st) {
         const std::int64_t cycleEnd = schedule.nextTick() + kBlinkHalfOpen + 1;
         while (schedule.nextTick() < cycleEnd) {
-            const Millis now = schedule.nextWake(s);
-            schedule.runDueTicks(now, s, tick);
+            const Millis now = schedule.nextWake(s, w.shown);
+            schedule.runDueTicks(now, s, w.shown, tick);
             Timer2_Timer(w);
             schedule.clockRead(now);
             ++wakes;

@@ -8,11 +8,10 @@
 
 namespace fumori {
 
-FormTimers::FormTimers(MascotState& state, std::function<void()> timer1, ClockReader timer2, QObject* parent)
+FormTimers::FormTimers(MascotState& state, TimedWindow& window, QObject* parent)
     : QObject(parent),
       m_state(state),
-      m_tick(std::move(timer1)),
-      m_readClock(std::move(timer2)),
+      m_window(window),
       m_clock([this] { return m_monotonic.elapsed(); })
 {
     setObjectName(QStringLiteral("FormTimers"));
@@ -37,8 +36,6 @@ void FormTimers::setClockWatch(ClockWatch* watch)
 void FormTimers::start()
 {
     m_schedule = TickSchedule();
-    if (m_shown)
-        m_schedule.setShownFrame(m_shown);
     if (m_watch->tellsOfChanges())
         m_schedule.clockIsTold();
     m_start = m_clock();
@@ -52,17 +49,27 @@ void FormTimers::stop()
     m_wake.stop();
 }
 
+Frame FormTimers::tick()
+{
+    m_window.Timer1_Timer();
+    return m_window.currentFrame();
+}
+
 void FormTimers::catchUp()
 {
     if (m_active)
-        m_schedule.runDueTicks(now(), m_state, m_tick);
+        m_schedule.runDueTicks(now(), m_state, m_window.currentFrame(), [this] { return tick(); });
 }
 
 void FormTimers::rearm()
 {
-    if (!m_active)
-        return;
-    m_armedWake = m_schedule.nextWake(m_state);
+    if (m_active)
+        arm(m_window.currentFrame());
+}
+
+void FormTimers::arm(Frame shown)
+{
+    m_armedWake = m_schedule.nextWake(m_state, shown);
     m_wake.start(std::chrono::milliseconds(std::max<Millis>(0, m_armedWake - now())));
 }
 
@@ -71,18 +78,20 @@ void FormTimers::wake()
     if (!m_active)
         return;
     const Millis at = now();
-    m_schedule.runDueTicks(at, m_state, m_tick);
+    const Frame shown =
+        m_schedule.runDueTicks(at, m_state, m_window.currentFrame(), [this] { return tick(); });
     // A tick may have ended the program.
     if (!m_active)
         return;
+    // The clock texts show no frame.
     if (m_schedule.wakeReadsClock())
         readClock(at);
-    rearm();
+    arm(shown);
 }
 
 void FormTimers::readClock(Millis at)
 {
-    const qint64 turn = m_readClock();
+    const qint64 turn = m_window.Timer2_Timer();
     // At the wake's time, not after its ticks: polled, the next reading
     // then shares a tick's wake.
     m_schedule.clockRead(at);

@@ -6,6 +6,7 @@
 #include "ClockWatch.h"
 #include "MascotState.h"
 #include "TickSchedule.h"
+#include "TimedWindow.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -29,21 +30,12 @@ class FormTimers : public QObject {
     Q_OBJECT
 
 public:
-    // Reads the clock into the texts and gives the wall time (milliseconds
-    // since 1970 UTC) at which they next change.
-    using ClockReader = std::function<qint64()>;
-
-    // timer1 runs one Timer1 tick on state; timer2 is Timer2. state must
-    // outlive the timers.
-    FormTimers(MascotState& state, std::function<void()> timer1, ClockReader timer2, QObject* parent);
+    // window's Timer1_Timer runs on state; both must outlive the timers.
+    FormTimers(MascotState& state, TimedWindow& window, QObject* parent);
 
     // Milliseconds on a monotonic clock; a test may set its own before start().
     using Clock = std::function<Millis()>;
     void setClock(Clock clock) { m_clock = std::move(clock); }
-
-    // The frame the window shows; with it, a tick that would only show it
-    // again is slept through as well. Before start().
-    void setShownFrame(std::function<Frame()> shown) { m_shown = std::move(shown); }
 
     // The system's best watch unless a test sets one (before start()); the
     // timers take it over.
@@ -74,12 +66,14 @@ public:
 
 private:
     Millis now() const { return m_clock() - m_start; }
+    // Runs one Timer1 tick and gives the frame shown after it.
+    Frame tick();
+    void arm(Frame shown);
     void readClock(Millis at);
     void clockChanged();
 
     MascotState& m_state;
-    std::function<void()> m_tick;
-    ClockReader m_readClock;
+    TimedWindow& m_window;
     TickSchedule m_schedule;
     QElapsedTimer m_monotonic;
     Clock m_clock;
@@ -87,7 +81,6 @@ private:
     Millis m_armedWake = 0;
     bool m_active = false;
     ClockWatch* m_watch = nullptr;
-    std::function<Frame()> m_shown;
     // A child, so that it is found by name and dies with the window.
     QTimer m_wake{this};
 };

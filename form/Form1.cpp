@@ -86,14 +86,8 @@ Form1::Form1(const FrameStore& frames, DragStyle drag, QWidget* parent)
       m_speech(textLabel(QStringLiteral("Label3"), kSpeechText, m_client)),
       m_sulkSpot(new Hotspot(QStringLiteral("Image6"), twipsRect(kSulkSpot), m_client)),
       m_menu(new PopupMenu(QStringLiteral("ﾌﾓﾘ"), this)),
-      m_timers(new FormTimers(
-          m_state, [this] { Timer1_Timer(); },
-          [this] {
-              Timer2_Timer();
-              return m_services.nextMinuteTurn();
-          },
-          this)),
-      m_services([this](Frame f) { showPicture(f); }, {m_date, m_time, m_speech}),
+      m_timers(new FormTimers(m_state, *this, this)),
+      m_services({m_date, m_time, m_speech}),
       m_dragStyle(drag)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -109,11 +103,9 @@ Form1::Form1(const FrameStore& frames, DragStyle drag, QWidget* parent)
     move(
         QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()).topLeft());
 
+    connect(&m_services, &QtWindowServices::frameChosen, this, &Form1::showPicture);
     connect(m_sulkSpot, &Hotspot::clicked, this, &Form1::Image6_Click);
     m_sulkSpot->setAccessibleName(QStringLiteral("ふくれっ面"));
-    // The same frame shown again is no repaint (showPicture), so such a tick
-    // need not wake her.
-    m_timers->setShownFrame([this] { return m_frame; });
     connect(m_client, &ClientArea::pressed, this, &Form1::Form_MouseDown);
     connect(m_client, &ClientArea::released, this, [this](Qt::MouseButton button, QPointF globalPointer) {
         // From the global position: once the pointer has crossed onto a
@@ -243,7 +235,12 @@ void Form1::Form_Mouseup(Qt::MouseButton button, QPointF pointer)
 }
 
 void Form1::Timer1_Timer() { fumori::Timer1_Timer(m_state, m_services); }
-void Form1::Timer2_Timer() { fumori::Timer2_Timer(m_services); }
+
+qint64 Form1::Timer2_Timer()
+{
+    fumori::Timer2_Timer(m_services);
+    return m_services.nextMinuteTurn();
+}
 
 void Form1::betweenTicks(void (*handler)(MascotState&, WindowServices&))
 {

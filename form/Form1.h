@@ -7,6 +7,7 @@
 #include "Frame.h"
 #include "MascotState.h"
 #include "QtWindowServices.h"
+#include "TimedWindow.h"
 
 #include <QImage>
 #include <QWidget>
@@ -25,7 +26,7 @@ class Hotspot;
 // with the date, the time and the speech text over it. It owns everything that lasts
 // from start-up to the end: the state, the texts, the timers and the menu.
 // The rules live in the logic; this class forwards events to them.
-class Form1 : public QWidget {
+class Form1 : public QWidget, private TimedWindow {
     Q_OBJECT
 
 public:
@@ -38,7 +39,9 @@ public:
     // Starts the animation and the clock; main does this once the window is up.
     void startTimers();
 
-    Frame currentFrame() const { return m_frame; }
+    // The same frame shown again is no repaint, so the timers sleep through
+    // a tick that would only show it again.
+    Frame currentFrame() const override { return m_frame; }
     const MascotState& state() const { return m_state; }
 
     // Inside the frame: the picture, the texts and the hotspot.
@@ -48,9 +51,10 @@ public:
     FormTimers& timers() { return *m_timers; }
     QtWindowServices& services() { return m_services; }
 
-    // The event handlers, named after their control and event.
-    void Timer1_Timer();
-    void Timer2_Timer();
+    // The event handlers, named after their control and event. Timer2 gives
+    // the wall time at which the clock texts it wrote next change.
+    void Timer1_Timer() override;
+    qint64 Timer2_Timer() override;
     void Image6_Click();
     void gscan_Click();
     void gJAF_Click();

@@ -11,14 +11,9 @@
 
 namespace fumori {
 
-QtWindowServices::QtWindowServices(std::function<void(Frame)> showPicture,
-                                   std::array<CaptionLabel*, 3> labels)
-    : m_showPicture(std::move(showPicture)),
-      m_labels(labels)
-{
-}
+QtWindowServices::QtWindowServices(std::array<CaptionLabel*, 3> labels) : m_labels(labels) {}
 
-void QtWindowServices::showFrame(Frame f) { m_showPicture(f); }
+void QtWindowServices::showFrame(Frame f) { emit frameChosen(f); }
 
 void QtWindowServices::moveSpeechLeft(Twips left)
 {

@@ -6,6 +6,7 @@
 #include "WindowServices.h"
 
 #include <QDateTime>
+#include <QObject>
 
 #include <array>
 #include <functional>
@@ -18,11 +19,12 @@ class CaptionLabel;
 
 // What the logic asks of the window, done with Qt. The clock and the dice
 // are read here and nowhere else; painting only draws what it is told.
-class QtWindowServices : public WindowServices {
+class QtWindowServices : public QObject, public WindowServices {
+    Q_OBJECT
+
 public:
-    // showPicture sets the picture of the form; the labels are Label1,
-    // Label2 and Label3 in that order.
-    QtWindowServices(std::function<void(Frame)> showPicture, std::array<CaptionLabel*, 3> labels);
+    // The labels are Label1, Label2 and Label3 in that order.
+    explicit QtWindowServices(std::array<CaptionLabel*, 3> labels);
 
     void showFrame(Frame f) override;
     void moveSpeechLeft(Twips left) override;
@@ -43,10 +45,13 @@ public:
     // For tests: the same draws in two windows.
     void reseed(std::uint32_t seed) { m_generator.seed(seed); }
 
+signals:
+    // The logic showed f: the form is to show it as its picture.
+    void frameChosen(Frame f);
+
 private:
     CaptionLabel& label(Label which) const;
 
-    std::function<void(Frame)> m_showPicture;
     std::array<CaptionLabel*, 3> m_labels;
     // What each label was last told, as the logic wrote it: most clock
     // readings repeat both texts, and comparing bytes spares decoding them.

@@ -9,44 +9,33 @@
 
 namespace fumori {
 
-int TickSchedule::ticksToSkip(const MascotState& s) const
+Millis TickSchedule::nextWake(const MascotState& s, Frame shown) const
 {
-    return m_shown ? unseenTicksAhead(s, m_shown()) : quietTicksAhead(s);
-}
-
-void TickSchedule::skip(MascotState& s, int n) const
-{
-    if (m_shown)
-        skipUnseenTicks(s, m_shown(), n);
-    else
-        skipQuietTicks(s, n);
-}
-
-Millis TickSchedule::nextWake(const MascotState& s) const
-{
-    const Millis frameDue = due(m_nextTick + ticksToSkip(s));
+    const Millis frameDue = due(m_nextTick + unseenTicksAhead(s, shown));
     return wakeReadsClock() ? std::min(frameDue, m_lastClock + kClockPoll) : frameDue;
 }
 
-void TickSchedule::runDueTicks(Millis now, MascotState& s, const std::function<void()>& tick)
+Frame TickSchedule::runDueTicks(Millis now, MascotState& s, Frame shown, const Tick& tick)
 {
     while (due(m_nextTick) <= now) {
         // Ticks due: m_nextTick ... lastDue.
         const std::int64_t lastDue = (now - m_dropped) / kTimer1Period;
-        const int quiet = static_cast<int>(std::min<std::int64_t>(ticksToSkip(s), lastDue - m_nextTick + 1));
-        if (quiet > 0) {
+        const int unseen =
+            static_cast<int>(std::min<std::int64_t>(unseenTicksAhead(s, shown), lastDue - m_nextTick + 1));
+        if (unseen > 0) {
             // Exact however many: they show nothing new.
-            skip(s, quiet);
-            m_nextTick += quiet;
+            skipUnseenTicks(s, shown, unseen);
+            m_nextTick += unseen;
             continue;
         }
         const Millis ranLate = now - due(m_nextTick);
-        tick();
+        shown = tick();
         ++m_nextTick;
         // A period or more late: the intervals missed are dropped.
         if (due(m_nextTick) <= now)
             m_dropped += ranLate;
     }
+    return shown;
 }
 
 } // namespace fumori

@@ -41,13 +41,10 @@ public:
     // When tick n is due on the grid as late wakes have moved it.
     Millis due(std::int64_t n) const { return tickDue(n) + m_dropped; }
 
-    // When the window must wake next: the due time of the first coming tick
-    // that is not quiet, or the next clock reading, whichever comes first.
-    Millis nextWake(const MascotState& s) const;
-
-    // The frame the window shows, asked afresh each time: with it, a tick
-    // that would only show it again sleeps too (unseenTicksAhead).
-    void setShownFrame(std::function<Frame()> shown) { m_shown = std::move(shown); }
+    // When the window must wake next on a window that shows `shown`: the due
+    // time of the first coming tick that shows something new there
+    // (unseenTicksAhead), or the next clock reading, whichever comes first.
+    Millis nextWake(const MascotState& s, Frame shown) const;
 
     // The window is told when the clock texts change (the minute turned, the
     // clock was set), so once they are filled it wakes for frames only.
@@ -56,11 +53,16 @@ public:
     // only until the texts are first filled.
     bool wakeReadsClock() const { return !m_clockTold || !m_clockFilled; }
 
-    // Runs every tick due by now in order: quiet ones are counted up in one
-    // go, each other one through tick (Timer1_Timer on s). Call it on every
-    // wake, and before a command or a click changes s, so that it finds the
-    // count plain ticking would have reached.
-    void runDueTicks(Millis now, MascotState& s, const std::function<void()>& tick);
+    // Runs Timer1_Timer on s and gives the frame the window shows after it.
+    using Tick = std::function<Frame()>;
+
+    // Runs every tick due by now in order, on a window that shows `shown`:
+    // those that would show nothing new there are counted up in one go, each
+    // other one through tick, whose frame the ticks after it are weighed
+    // against. Gives the frame shown at the end. Call it on every wake, and
+    // before a command or a click changes s, so that it finds the count
+    // plain ticking would have reached.
+    Frame runDueTicks(Millis now, MascotState& s, Frame shown, const Tick& tick);
 
     // The clock texts were just read.
     void clockRead(Millis now)
@@ -76,10 +78,6 @@ private:
     Millis m_dropped = 0;
     bool m_clockTold = false;
     bool m_clockFilled = false;
-    std::function<Frame()> m_shown;
-
-    int ticksToSkip(const MascotState& s) const;
-    void skip(MascotState& s, int n) const;
 };
 
 } // namespace fumori

@@ -34,8 +34,8 @@ private slots:
     void freshlySeededServicesDrawDifferently()
     {
         for (int pair = 0; pair < 20; ++pair) {
-            QtWindowServices one([](Frame) {}, {});
-            QtWindowServices two([](Frame) {}, {});
+            QtWindowServices one({});
+            QtWindowServices two({});
             const auto first = firstDraws(one);
             const auto second = firstDraws(two);
             QVERIFY2(

@@ -435,13 +435,13 @@ enum Op : std::uint8_t {
 void wake(Input& in, Millis& now, TickSchedule& schedule, MascotState& s, CheckingServices& w, Expectation& e)
 {
     const std::uint8_t how = in.byte();
-    const Millis asked = schedule.nextWake(s);
+    const Millis asked = schedule.nextWake(s, w.shown);
     require(asked > now, "the schedule asked for a wake in the past", s);
     const bool onTime = how % 2 == 0;
     now = onTime ? asked + how % 16 : now + in.u16() % 4000;
     const std::int64_t firstDue = schedule.nextTick();
     int ran = 0;
-    schedule.runDueTicks(now, s, [&] {
+    schedule.runDueTicks(now, s, w.shown, [&] {
         // Woken when it asked, the window shows each frame in the period
         // its tick falls due, not one later.
         require(!onTime || now - schedule.due(schedule.nextTick()) < kTimer1Period,
@@ -449,6 +449,7 @@ void wake(Input& in, Millis& now, TickSchedule& schedule, MascotState& s, Checki
         timer1(s, w, e);
         checkState(s, e);
         ++ran;
+        return w.shown;
     });
     // Every tick due by now has run or been counted up, none ahead of time,
     // and however late the wake, at most one of them was shown.
@@ -457,7 +458,7 @@ void wake(Input& in, Millis& now, TickSchedule& schedule, MascotState& s, Checki
             "wake left ticks due, ran ticks ahead or ran too many", s);
     timer2(w);
     schedule.clockRead(now);
-    const Millis next = schedule.nextWake(s);
+    const Millis next = schedule.nextWake(s, w.shown);
     require(next > now && next <= now + kClockPoll, "next wake not within the clock's half second", s);
 }
 

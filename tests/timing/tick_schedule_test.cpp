@@ -124,7 +124,6 @@ Trace tickless(const std::vector<Timed>& inputs, Millis until, unsigned seed,
     MascotState s;
     Form_Load(s, w);
     TickSchedule schedule;
-    schedule.setShownFrame([&] { return w.shown; });
     if (clock == ClockTexts::told)
         schedule.clockIsTold();
     Millis minuteTurn = kFirstMinuteTurn;
@@ -133,10 +132,11 @@ Trace tickless(const std::vector<Timed>& inputs, Millis until, unsigned seed,
         // Stamped with the wake's time, so a tick run late shows as late.
         w.stamp = w.now / kTimer1Period;
         Timer1_Timer(s, w);
+        return w.shown;
     };
     auto next = inputs.begin();
     while (true) {
-        const Millis wake = schedule.nextWake(s);
+        const Millis wake = schedule.nextWake(s, w.shown);
         if (clock == ClockTexts::told && minuteTurn < wake && minuteTurn <= until) {
             // Told: only the clock is read, no tick runs.
             w.now = minuteTurn;
@@ -147,7 +147,7 @@ Trace tickless(const std::vector<Timed>& inputs, Millis until, unsigned seed,
         }
         if (next != inputs.end() && next->at < wake) {
             w.now = next->at;
-            schedule.runDueTicks(next->at, s, tick);
+            schedule.runDueTicks(next->at, s, w.shown, tick);
             w.stamp = -(next - inputs.begin()) - 1;
             next->input(s, w);
             ++next;
@@ -161,7 +161,7 @@ Trace tickless(const std::vector<Timed>& inputs, Millis until, unsigned seed,
         }
         wakes.push_back(wake);
         w.now = wake;
-        schedule.runDueTicks(wake, s, tick);
+        schedule.runDueTicks(wake, s, w.shown, tick);
         if (schedule.wakeReadsClock()) {
             w.readClockTexts();
             schedule.clockRead(wake);
@@ -283,15 +283,16 @@ TEST(TickSchedule, LateWakeRunsOneTickAndDropsTheMissedIntervals)
     int ticks = 0;
     // Three and a half seconds late: the countdown goes on from its first
     // frame, a period after it.
-    schedule.runDueTicks(3550, s, [&] {
+    schedule.runDueTicks(3550, s, w.shown, [&] {
         ++ticks;
         Timer1_Timer(s, w);
+        return w.shown;
     });
     EXPECT_EQ(ticks, 1);
     EXPECT_EQ(s.count, 1);
     EXPECT_EQ(schedule.nextTick(), 2);
     schedule.clockRead(3550);
-    EXPECT_EQ(schedule.nextWake(s), 3650);
+    EXPECT_EQ(schedule.nextWake(s, w.shown), 3650);
 }
 
 // What a run of kTicks ticks shows, in order, leaving out when: woken when
@@ -306,12 +307,15 @@ std::vector<std::string> shownAcrossAStall(Input command, Millis stallAt, Millis
     TickSchedule schedule;
     bool stalled = false;
     while (schedule.nextTick() <= kTicks) {
-        Millis now = schedule.nextWake(s);
+        Millis now = schedule.nextWake(s, w.shown);
         if (!stalled && now >= stallAt) {
             now += stall;
             stalled = true;
         }
-        schedule.runDueTicks(now, s, [&] { Timer1_Timer(s, w); });
+        schedule.runDueTicks(now, s, w.shown, [&] {
+            Timer1_Timer(s, w);
+            return w.shown;
+        });
         w.readClockTexts();
         schedule.clockRead(now);
     }
@@ -352,14 +356,15 @@ TEST(TickSchedule, QuietTicksAreCountedUpOnTheWayToAnInput)
     const auto tick = [&] {
         ++ticks;
         Timer1_Timer(s, w);
+        return w.shown;
     };
-    schedule.runDueTicks(tickDue(1), s, tick); // count 0: eyes open
+    schedule.runDueTicks(tickDue(1), s, w.shown, tick); // count 0: eyes open
     ASSERT_EQ(s.count, 1);
-    EXPECT_EQ(schedule.nextWake(s), kClockPoll); // nothing read the clock yet
+    EXPECT_EQ(schedule.nextWake(s, w.shown), kClockPoll); // nothing read the clock yet
     schedule.clockRead(tickDue(1));
-    EXPECT_EQ(schedule.nextWake(s), tickDue(6));
+    EXPECT_EQ(schedule.nextWake(s, w.shown), tickDue(6));
     // A click at 1.25 s finds the count twelve ticks on, none of them run.
-    schedule.runDueTicks(1250, s, tick);
+    schedule.runDueTicks(1250, s, w.shown, tick);
     EXPECT_EQ(ticks, 1);
     EXPECT_EQ(s.count, 12);
     EXPECT_EQ(schedule.nextTick(), 13);
