@@ -4,6 +4,7 @@
 #include "Pverinfo.h"
 
 #include "BuiltInPicture.h"
+#include "Colour.h"
 #include "GothicFont.h"
 #include "ProgramName.h"
 #include "TwipsRect.h"
@@ -22,19 +23,6 @@ namespace fumori {
 
 namespace {
 
-constexpr Twips kClientWidth = 2955;
-constexpr Twips kClientHeight = 1785;
-
-// The dialog's own face, which the button inherits.
-constexpr FontStyle kDialogFont{Face::Gothic, 9.0f, false};
-constexpr FontStyle kNameFont{Face::Gothic, 9.75f, false};
-
-// Pixels square of the clear icon; any size shows nothing.
-constexpr int kNoIconSize = 16;
-
-// The name's plate: red 255, green 224, blue 192.
-constexpr QColor kNamePlate(255, 224, 192);
-
 // The dialog's icon, which is none. A null icon alone shows none on Windows
 // and macOS, but an X11 window manager draws one of its own choosing for a
 // window without an icon, and for a dialog that is hers (openbox takes the
@@ -46,7 +34,7 @@ QIcon noIcon()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return QIcon();
-    QPixmap clear(kNoIconSize, kNoIconSize);
+    QPixmap clear(kNoIconPixels, kNoIconPixels);
     clear.fill(Qt::transparent);
     return QIcon(clear);
 }
@@ -73,11 +61,11 @@ Pverinfo::Pverinfo(QWidget* owner, const QRect& ownerArea)
     // Set even when null: a dialog with none of its own takes its owner's.
     setWindowIcon(noIcon());
     setModal(true);
-    setFixedSize(twipsRect(0, 0, kClientWidth, kClientHeight).size());
+    setFixedSize(twipsRect(0, 0, kDialogClientWidth, kDialogClientHeight).size());
     setFont(gothicFont(kDialogFont));
 
     m_name->setObjectName(QStringLiteral("Label1"));
-    m_name->setGeometry(twipsRect(120, 720, 1215, 375));
+    m_name->setGeometry(twipsRect(kNamePlate));
     m_name->setTextFormat(Qt::PlainText);
     m_name->setAlignment(Qt::AlignCenter);
     // The name is wider than its plate: it breaks onto a second line, as a
@@ -86,12 +74,12 @@ Pverinfo::Pverinfo(QWidget* owner, const QRect& ownerArea)
     m_name->setFont(gothicFont(kNameFont));
     m_name->setAutoFillBackground(true);
     QPalette plate = m_name->palette();
-    plate.setColor(QPalette::Window, kNamePlate);
+    plate.setColor(QPalette::Window, qColor(kNamePlateColour));
     plate.setColor(QPalette::WindowText, Qt::black);
     m_name->setPalette(plate);
 
     m_ok->setObjectName(QStringLiteral("Command1"));
-    m_ok->setGeometry(twipsRect(2280, 1320, 495, 255));
+    m_ok->setGeometry(twipsRect(kOkButton));
     m_ok->setDefault(true);
     m_ok->setFocus();
     connect(m_ok, &QPushButton::clicked, this, &Pverinfo::Command1_Click);

@@ -9,10 +9,11 @@
 #include <cstdint>
 #include <string_view>
 
-// The mascot window's layout as it was drawn, in twips: its size, the three
-// texts with their places, anchors, colours and faces, and the sulk spot.
-// The window, its fonts and the preview generator all read this one table,
-// so a change to the layout is one edit here.
+// The layout as it was drawn, in twips: the mascot window's size, its three
+// texts with their places, anchors, colours and faces, and the sulk spot; and
+// the version dialog's size, name plate and button. The window, the dialog,
+// their fonts and the preview generator all read this one table, so a change
+// to the layout is one edit here.
 namespace fumori {
 
 // The client area is one picture: 129 x 129 px.
@@ -70,6 +71,20 @@ inline constexpr TextLayout kSpeechText{
 // Image6, the invisible click area over the lower middle of the picture.
 inline constexpr TwipsBox kSulkSpot{480, 1560, 975, 375};
 
+// The version dialog, Pverinfo: its client area, a banner over all of it.
+inline constexpr Twips kDialogClientWidth = 2955;
+inline constexpr Twips kDialogClientHeight = 1785;
+// The dialog's own face, which the button inherits.
+inline constexpr FontStyle kDialogFont{Face::Gothic, 9.0f, false};
+// Label1, her name, black on its plate of red 255, green 224, blue 192.
+inline constexpr TwipsBox kNamePlate{120, 720, 1215, 375};
+inline constexpr Rgb kNamePlateColour{255, 224, 192};
+inline constexpr FontStyle kNameFont{Face::Gothic, 9.75f, false};
+// Command1, OK.
+inline constexpr TwipsBox kOkButton{2280, 1320, 495, 255};
+// The side of the dialog's clear icon, in pixels; any size shows nothing.
+inline constexpr int kNoIconPixels = 16;
+
 // How many pixels short of its design's right edge a right-anchored text
 // stops. The time's design reaches one pixel past the client area (1950
 // twips against 1935); a bold face fills the last column of its cells, so
@@ -101,6 +116,7 @@ static_assert(toPixels(kClientSize) == 129);
 static_assert(toPixels(kFrameWidth) == 1 && toPixels(kWindowSize) == 131);
 static_assert(toPixels(kSpeechStart) == 184, "the speech waits wholly outside the client area");
 static_assert(rightInsetPixels(kTimeText) == 1 && rightInsetPixels(kDateText) == 0);
+static_assert(toPixels(kDialogClientWidth) == 197 && toPixels(kDialogClientHeight) == 119);
 static_assert(pointsToPixels(kTimeText.font.points) == 16 && pointsToPixels(kSpeechText.font.points) == 19);
 
 } // namespace fumori
