@@ -22,7 +22,7 @@ void restart(MascotState& s, WindowServices& w, Mode mode)
 
 } // namespace
 
-int daysUntil(const Event& e, CivilDate today) { return e.daySerial - daySerial(today); }
+int daysUntil(const Event& e, CivilDate today) { return daySerial(e.date) - daySerial(today); }
 
 std::string countdownText(const Event& e, CivilDate today)
 {

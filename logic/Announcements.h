@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "CivilDate.h"
 #include "MascotState.h"
 #include "WindowServices.h"
 
@@ -13,14 +14,14 @@
 namespace fumori {
 
 struct Event {
-    int daySerial;           // days from 30 December 1899
+    CivilDate date;
     std::string_view prefix; // the sentence up to the number of days
 };
 
-inline constexpr Event kComiket{36385, "「ｺﾐｯｸﾏｰｹｯﾄ５６まで後、"};          // 13 August 1999
-inline constexpr Event kJafcon{36361, "「ＪＡＦＣＯＮ99まで後、"};          // 20 July 1999
-inline constexpr Event kWonderFestival{36380, "「ﾜﾝﾀﾞｰﾌｪｽﾃｨﾊﾞﾙ夏まで後、"}; // 8 August 1999
-inline constexpr Event kCharaShow{36365, "「東京ｷｬﾗｸﾀｰｼｮｰまで後、"};        // 24 July 1999
+inline constexpr Event kComiket{{1999, 8, 13}, "「ｺﾐｯｸﾏｰｹｯﾄ５６まで後、"};
+inline constexpr Event kJafcon{{1999, 7, 20}, "「ＪＡＦＣＯＮ99まで後、"};
+inline constexpr Event kWonderFestival{{1999, 8, 8}, "「ﾜﾝﾀﾞｰﾌｪｽﾃｨﾊﾞﾙ夏まで後、"};
+inline constexpr Event kCharaShow{{1999, 7, 24}, "「東京ｷｬﾗｸﾀｰｼｮｰまで後、"};
 
 inline constexpr std::string_view kCountdownSuffix = "日です☆」";
 

@@ -380,7 +380,8 @@ void command(int which, MascotState& s, CheckingServices& w, Expectation& e)
         const auto days = readNumber(rest, true);
         require(days && rest == kCountdownSuffix && s.mode == Mode::countdown && w.drawsTaken == 0,
                 "countdown sentence malformed", text);
-        require(*days == ev.daySerial - (w.wall.day + kSerialOf1970), "countdown counts other days", text);
+        require(*days == daySerial(ev.date) - (w.wall.day + kSerialOf1970), "countdown counts other days",
+                text);
         e.lowestText = kCountdownSpeechEnd - kSpeechStep;
     }
     e.sequence = s.mode;

@@ -13,12 +13,20 @@
 namespace fumori {
 namespace {
 
-TEST(EventTable, StoredSerialsAreTheEventDates)
+TEST(EventTable, EachEventFallsOnItsDate)
 {
-    EXPECT_EQ(daySerial({1999, 8, 13}), kComiket.daySerial);
-    EXPECT_EQ(daySerial({1999, 7, 20}), kJafcon.daySerial);
-    EXPECT_EQ(daySerial({1999, 8, 8}), kWonderFestival.daySerial);
-    EXPECT_EQ(daySerial({1999, 7, 24}), kCharaShow.daySerial);
+    struct Case {
+        const Event& event;
+        CivilDate date;
+    };
+    const Case cases[] = {
+        {kComiket, {1999, 8, 13}},
+        {kJafcon, {1999, 7, 20}},
+        {kWonderFestival, {1999, 8, 8}},
+        {kCharaShow, {1999, 7, 24}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(daysUntil(c.event, c.date), 0) << c.event.prefix;
     EXPECT_EQ(daySerial({1899, 12, 30}), 0);
 }
 
