@@ -6,7 +6,7 @@
 #include "BuiltInPicture.h"
 #include "Colour.h"
 #include "GothicFont.h"
-#include "ProgramName.h"
+#include "Identity.h"
 #include "TwipsRect.h"
 
 #include <QGuiApplication>
@@ -53,7 +53,7 @@ Pverinfo::Pverinfo(QWidget* owner, const QRect& ownerArea)
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                   | Qt::MSWindowsFixedSizeDialogHint),
       m_banner(QPixmap::fromImage(builtInPicture(QStringLiteral(":/banner.bmp"), "bmp"))),
-      m_name(new QLabel(programName(), this)),
+      m_name(new QLabel(QString::fromUtf8(kProgramName), this)),
       m_ok(new QPushButton(QStringLiteral("OK"), this))
 {
     setObjectName(QStringLiteral("Pverinfo"));

@@ -14,9 +14,9 @@
 #include "FrameStore.h"
 #include "GothicFont.h"
 #include "Hotspot.h"
+#include "Identity.h"
 #include "Layout.h"
 #include "PopupMenu.h"
-#include "ProgramName.h"
 #include "Pverinfo.h"
 #include "Sequencer.h"
 #include "Startup.h"
@@ -92,7 +92,7 @@ Form1::Form1(const FrameStore& frames, DragStyle drag, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     // No title bar shows it, but taskbars and window lists do.
-    setWindowTitle(programName());
+    setWindowTitle(QString::fromUtf8(kProgramName));
     setFont(gothicFont(kFormFont));
     // Right presses are ours (they open the menu); no context-menu event.
     setContextMenuPolicy(Qt::PreventContextMenu);

@@ -64,7 +64,7 @@ check 1 131 QT_SCALE_FACTOR=1.25
 # launcher shows a second, icon-less entry for the running program.
 start QT_SCALE_FACTOR=1
 wm_class=$(xprop -id "$window" WM_CLASS | sed 's/.*= "\([^"]*\)", "\([^"]*\)"/\2/')
-desktop_class=$(sed -n 's/^StartupWMClass=//p' "$source_dir/packaging/fumori.desktop")
+desktop_class=$(sed -n 's/^StartupWMClass=//p' "$source_dir/packaging/fumori.desktop.in")
 [ "$wm_class" = "$desktop_class" ] || fail "window class $wm_class, the desktop entry says $desktop_class"
 stop
 echo "ok: window class $wm_class"
