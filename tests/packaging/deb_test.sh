@@ -26,15 +26,32 @@ for name in libqt6core6 libqt6gui6 libqt6widgets6 fonts-ipafont-gothic; do
     echo ", $depends," | grep -Eq "[ ,]$name([ ,(]|$)" || fail "Depends lacks $name"
 done
 
-# The distribution's checker: no error and no warning, and with the
-# hardening on, not even the hints that a hardening flag is missing.
+# The distribution's checker, at its most particular, has nothing to say:
+# no error, no warning, not even a hint. A build without the hardening may
+# hear only that its hardening flags are missing. (--allow-root silences
+# lintian's own warning where the tests run as root.)
 command -v lintian >/dev/null || fail "lintian is not installed"
-lintian --display-info --fail-on none "$deb" >"$work/lintian.log" 2>&1 || { cat "$work/lintian.log"; fail "lintian failed"; }
-cat "$work/lintian.log"
-! grep -E '^[EW]: ' "$work/lintian.log" >/dev/null || fail "lintian reports errors or warnings"
-if [ "${FUMORI_EXPECT_HARDENING:-}" = 1 ]; then
-    ! grep -E 'hardening-' "$work/lintian.log" >/dev/null || fail "lintian misses a hardening flag"
+lintian --pedantic --display-info --allow-root --fail-on none "$deb" >"$work/lintian.log" 2>&1 \
+    || { cat "$work/lintian.log"; fail "lintian failed"; }
+said=$(cat "$work/lintian.log")
+[ "${FUMORI_EXPECT_HARDENING:-}" = 1 ] || said=$(grep -v ': hardening-' <<<"$said" || true)
+[ -z "$said" ] || { cat "$work/lintian.log"; fail "lintian has something to say"; }
+
+# Without dpkg-shlibdeps the package would name no library at all: the
+# package build stops and says what to install, and writes nothing.
+mkdir "$work/path"
+IFS=: read -ra path_dirs <<<"$PATH"
+for dir in "${path_dirs[@]}"; do
+    [ -d "$dir" ] && cp -sn "$dir"/* "$work/path/" 2>/dev/null || true
+done
+rm -f "$work/path/dpkg-shlibdeps"
+if PATH=$work/path cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$work/bare" >"$work/bare.log" 2>&1; then
+    cat "$work/bare.log"
+    fail "cpack wrote a package without dpkg-shlibdeps"
 fi
+grep -q 'dpkg-dev' "$work/bare.log" || { cat "$work/bare.log"; fail "cpack failed without naming dpkg-dev"; }
+bare=("$work"/bare/*.deb)
+[ ${#bare[@]} -eq 0 ] || fail "cpack left ${bare[*]} behind"
 
 dpkg-deb -x "$deb" "$work/root"
 [ -f "$work/root/usr/share/doc/fumori/copyright" ] || fail "no copyright file"
