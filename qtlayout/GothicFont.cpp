@@ -54,9 +54,8 @@ QString missingFacesNotice()
     const QStringList wanted = families(Face::Gothic) + families(Face::ProportionalGothic);
     if (!firstInstalled(wanted).isEmpty())
         return {};
-    return QStringLiteral(
-               "fumori: none of the Japanese gothic faces she draws her texts in is installed (%1); "
-               "install the package fonts-ipafont-gothic")
+    return QStringLiteral("none of the Japanese gothic faces she draws her texts in is installed (%1); "
+                          "install the package fonts-ipafont-gothic")
         .arg(wanted.join(QStringLiteral(", ")));
 }
 

@@ -17,8 +17,8 @@ namespace fumori {
 QFont gothicFont(const FontStyle& style);
 
 // Empty where one of the faces above is installed. Otherwise every text
-// would be empty boxes, and this is the line that names the faces she looks
-// for and the package that brings them.
+// would be empty boxes, and this is what to say (one line, without her
+// name): the faces she looks for and the package that brings them.
 QString missingFacesNotice();
 
 } // namespace fumori

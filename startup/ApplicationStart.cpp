@@ -3,14 +3,16 @@
 
 #include "ApplicationStart.h"
 
+#include "Message.h"
 #include "MessageGate.h"
 #include "ScaleChoice.h"
+#include "XServer.h"
 
 #include <QApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -29,14 +31,11 @@ constexpr ScaleVariable kScaleVariables[] = {
     {"QT_FONT_DPI", boundFontDpi},
 };
 
-std::string named(const char* name, const QByteArray& value)
-{
-    return std::string(name) + "=\"" + value.toStdString() + "\"";
-}
-
-// Qt reads its scale once, as the application starts; the platform's own
-// DPI and the per-screen factors are left out so that the global factor
-// alone decides.
+// Qt reads its scale only while the application object is built, and shows
+// no screen before one exists: a setting that makes her too large for the
+// screen comes to light only then, and is undone only by building it once
+// more, at the scale that fits. The platform's own DPI and the per-screen
+// factors are left out so that the global factor alone decides.
 std::unique_ptr<QApplication> rebuiltAtScale(std::unique_ptr<QApplication> app, int& argc, char** argv,
                                              int scale)
 {
@@ -62,9 +61,9 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv, MessageGa
     for (const ScaleVariable& variable : kScaleVariables) {
         if (!qEnvironmentVariableIsSet(variable.name))
             continue;
-        const QByteArray value = qgetenv(variable.name);
-        given.push_back(named(variable.name, value));
-        const BoundedSetting bounded = variable.bound(value.toStdString());
+        const std::string value = qgetenv(variable.name).toStdString();
+        given.push_back(echoed(variable.name, value));
+        const BoundedSetting bounded = variable.bound(value);
         if (bounded.changed) {
             replaced.push_back(given.back());
             qputenv(variable.name, QByteArray::fromStdString(bounded.value));
@@ -75,28 +74,21 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv, MessageGa
     auto app = std::make_unique<QApplication>(argc, argv);
     messages.platformStarted();
 
-    // Qt rounds the screen's size to whole logical pixels, so at a scale of
-    // s the screen may be up to s / 2 device pixels smaller than it says:
-    // where that leaves the fit in doubt, the screen is measured at scale 1.
-    const qreal scale = QGuiApplication::primaryScreen()->devicePixelRatio();
-    const QSize logical = QGuiApplication::primaryScreen()->geometry().size();
-    const int shorter = std::min(logical.width(), logical.height());
-    const int smallest = scale == 1 ? shorter : static_cast<int>(std::floor((shorter - 0.5) * scale));
-    const bool fits = scale == std::floor(scale) && (scale == 1 || smallest >= side * scale);
-    int used = static_cast<int>(scale);
-    if (!fits) {
-        app = rebuiltAtScale(std::move(app), argc, argv, 1);
-        const QSize device = QGuiApplication::primaryScreen()->geometry().size();
-        used = largestScaleThatFits(device.width(), device.height(), side);
-        if (used != 1)
-            app = rebuiltAtScale(std::move(app), argc, argv, used);
-        if (replaced.empty())
-            replaced = given;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal scale = screen->devicePixelRatio();
+    const DeviceSize device =
+        deviceSize(screen->size().width(), screen->size().height(), scale, xScreenSizes());
+    const int largest = largestScaleThatFits(device.width, device.height, side);
+    // A scale of 1 fits even a screen smaller than she is: she never goes below it.
+    const bool fits =
+        scale == std::floor(scale) && (scale == 1 || side * scale <= std::min(device.width, device.height));
+    if (fits) {
+        if (!replaced.empty())
+            say(scaleNotice(replaced, static_cast<int>(scale), largest));
+        return app;
     }
-    const int largest = fits ? largestScaleThatFits(smallest, smallest, side) : used;
-    if (!replaced.empty() || !fits)
-        std::fprintf(stderr, "%s\n", scaleNotice(replaced, used, largest).c_str());
-    return app;
+    say(scaleNotice(replaced.empty() ? given : replaced, largest, largest));
+    return rebuiltAtScale(std::move(app), argc, argv, largest);
 }
 
 std::string screenFailure()
@@ -104,10 +96,10 @@ std::string screenFailure()
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen->depth() >= kLeastDepth)
         return {};
-    const QByteArray display = qgetenv("DISPLAY");
-    const std::string where = display.isEmpty() ? "the screen " + screen->name().toStdString()
-                                                : "the X screen on DISPLAY=\"" + display.toStdString() + "\"";
-    return "fumori: " + where + " has " + std::to_string(screen->depth())
+    const std::string display = qgetenv("DISPLAY").toStdString();
+    const std::string where = display.empty() ? "the screen " + screen->name().toStdString()
+                                              : "the X screen on " + echoed("DISPLAY", display);
+    return where + " has " + std::to_string(screen->depth())
         + "-bit colour, on which she cannot be drawn; she needs at least " + std::to_string(kLeastDepth)
         + "-bit colour (run the X server at depth 24)";
 }

@@ -3,15 +3,16 @@
 
 #include "MessageGate.h"
 
+#include "Message.h"
 #include "OnceFilter.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
-#include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -25,12 +26,13 @@ struct Held {
     QString text;
 };
 
-// One gate per process; the toolkit's handler is a plain function.
+// One gate per process, the toolkit's handler being a plain function; the
+// toolkit may send from any of its threads.
 struct GateState {
     std::mutex lock;
-    std::string failure;
-    bool started = false;
-    std::vector<Held> held;
+    std::function<std::string()> failure;
+    // Until the platform is up.
+    std::optional<std::vector<Held>> held{std::in_place};
     OnceFilter seen;
     QtMessageHandler previous = nullptr;
 };
@@ -48,21 +50,22 @@ void handle(QtMsgType type, const QMessageLogContext& context, const QString& te
 {
     GateState& g = *gate;
     std::unique_lock guard(g.lock);
-    if (!g.started) {
-        // The only fatal message while the platform starts is the toolkit
-        // finding no platform that works.
-        if (type == QtFatalMsg) {
-            std::fprintf(stderr, "%s\n", g.failure.c_str());
-            std::fflush(stderr);
-            std::_Exit(EXIT_FAILURE);
-        }
-        g.held.push_back({type, context.category, text});
-        return;
-    }
     if (type == QtFatalMsg) {
-        // The toolkit aborts after this; its own handler says why.
-        guard.unlock();
-        g.previous(type, context, text);
+        if (!g.held) {
+            // Its own handler says what went wrong; the toolkit aborts after.
+            guard.unlock();
+            g.previous(type, context, text);
+            return;
+        }
+        // The only fatal message while the platform starts is the toolkit
+        // finding no platform that works. The toolkit aborts as soon as this
+        // handler returns, so to end with one line and code 1 the handler
+        // ends the process itself; nothing is left to clean up so early.
+        say(g.failure());
+        std::_Exit(EXIT_FAILURE);
+    }
+    if (g.held) {
+        g.held->push_back({type, context.category, text});
         return;
     }
     pass(g, type, context, text);
@@ -70,7 +73,7 @@ void handle(QtMsgType type, const QMessageLogContext& context, const QString& te
 
 } // namespace
 
-MessageGate::MessageGate(std::string failure)
+MessageGate::MessageGate(std::function<std::string()> failure)
 {
     gate = new GateState;
     gate->failure = std::move(failure);
@@ -86,8 +89,8 @@ MessageGate::~MessageGate()
 void MessageGate::platformStarted()
 {
     std::lock_guard guard(gate->lock);
-    gate->started = true;
-    for (const Held& h : std::exchange(gate->held, {})) {
+    const std::vector<Held> held = *std::exchange(gate->held, std::nullopt);
+    for (const Held& h : held) {
         const QMessageLogContext context(nullptr, 0, nullptr, h.category.constData());
         pass(*gate, h.type, context, h.text);
     }

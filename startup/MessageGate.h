@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace fumori {
@@ -17,8 +18,8 @@ namespace fumori {
 // toolkit repeats on every paint fills no log.
 class MessageGate {
 public:
-    // failure: the line to print if no platform starts.
-    explicit MessageGate(std::string failure);
+    // failure: what to say if no platform starts, asked only then.
+    explicit MessageGate(std::function<std::string()> failure);
     ~MessageGate();
     MessageGate(const MessageGate&) = delete;
     MessageGate& operator=(const MessageGate&) = delete;

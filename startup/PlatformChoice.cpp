@@ -3,6 +3,8 @@
 
 #include "PlatformChoice.h"
 
+#include "Message.h"
+
 namespace fumori {
 
 namespace {
@@ -15,8 +17,16 @@ bool isWaylandSession(const SessionEnvironment& env)
 // NAME="value", or that it is unset.
 std::string setting(std::string_view name, std::string_view value)
 {
-    return value.empty() ? std::string(name) + " unset"
-                         : std::string(name) + "=\"" + std::string(value) + "\"";
+    return value.empty() ? std::string(name) + " unset" : echoed(name, value);
+}
+
+// DISPLAY is [host]:display[.screen]; without the screen it names the
+// server's first.
+std::string firstScreen(std::string_view display)
+{
+    const std::size_t colon = display.rfind(':');
+    const std::size_t dot = display.find('.', colon == std::string_view::npos ? 0 : colon);
+    return std::string(display.substr(0, dot));
 }
 
 } // namespace
@@ -39,13 +49,18 @@ DragStyle dragStyleFor(std::string_view platformName)
     return first.starts_with("wayland") ? DragStyle::SystemMove : DragStyle::JumpOnRelease;
 }
 
-std::string platformFailure(const SessionEnvironment& env)
+std::string platformFailure(const SessionEnvironment& env, ScreenMissing screenMissing)
 {
     const std::string_view platform = env.qtQpaPlatform;
-    const std::string prefix = "fumori: cannot open a window: ";
-    if (platform.empty() || platform == "xcb")
+    const std::string prefix = "cannot open a window: ";
+    if (platform.empty() || platform == "xcb") {
+        if (!env.display.empty() && screenMissing(env.display))
+            return prefix + "the X server on " + setting("DISPLAY", env.display)
+                + " has no such screen; set DISPLAY to one of its screens, such as \""
+                + firstScreen(env.display) + "\"";
         return prefix + "no X server answers with " + setting("DISPLAY", env.display)
             + "; start her inside a desktop session, or set DISPLAY to a running X server";
+    }
     if (platform.starts_with("wayland") && platform.find_first_of(";:") == std::string_view::npos) {
         // A client with WAYLAND_DISPLAY unset looks for wayland-0.
         const std::string socket = env.waylandDisplay.empty() ? "wayland-0" : env.waylandDisplay;

@@ -38,10 +38,16 @@ PlatformChoice choosePlatform(const SessionEnvironment& env);
 // "wayland:option"), judged by its first entry.
 DragStyle dragStyleFor(std::string_view platformName);
 
-// The one line (without its newline) that says why no window can open when
-// the toolkit could start none of its platforms: what was tried, named as
-// the user can check it, and what to do. env.qtQpaPlatform is the value the
-// toolkit read, empty for its default (X11 on these systems).
-std::string platformFailure(const SessionEnvironment& env);
+// Whether an X server answers on the display named but has not the screen
+// it names; false where that cannot be told.
+using ScreenMissing = bool (*)(const std::string& display);
+
+// What to say (one line, without her name) when the toolkit could start none
+// of its platforms: what was tried, named as the user can check it, and what
+// to do. env.qtQpaPlatform is the value the toolkit read, empty for its
+// default (X11 on these systems). screenMissing is asked only where X was
+// tried, and only then: a server that answers without the screen asked for
+// and no server at all look the same to the toolkit.
+std::string platformFailure(const SessionEnvironment& env, ScreenMissing screenMissing);
 
 } // namespace fumori

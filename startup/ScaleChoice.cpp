@@ -3,8 +3,10 @@
 
 #include "ScaleChoice.h"
 
+#include <QByteArrayView>
+#include <QString>
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -12,12 +14,28 @@ namespace fumori {
 
 namespace {
 
-// A finite number and nothing else, as the toolkit reads it.
+// A scale factor as the toolkit reads one (QString::toDouble): a number in
+// the C locale's form, blanks around it ignored; here only a finite one.
 std::optional<double> finiteNumber(std::string_view text)
 {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    bool ok = false;
+    const double value =
+        QString::fromLocal8Bit(QByteArrayView(text.data(), qsizetype(text.size()))).toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// The toolkit reads QT_FONT_DPI with qEnvironmentVariableIntValue: a whole
+// number in C's notation (0x90 and 0220 are 144), blanks around it ignored,
+// and no longer than its buffer for one; other values it ignores.
+constexpr qsizetype kLongestDpiText = 13;
+
+std::optional<int> dpiAsRead(std::string_view text)
+{
+    bool ok = false;
+    const int value = QByteArrayView(text.data(), qsizetype(text.size())).toInt(&ok, 0);
+    if (!ok || qsizetype(text.size()) > kLongestDpiText)
         return std::nullopt;
     return value;
 }
@@ -48,7 +66,8 @@ BoundedSetting boundScreenScaleFactors(std::string_view list)
         const std::size_t end = std::min(list.find(';'), list.size());
         const std::string_view entry = list.substr(0, end);
         if (!entry.empty()) {
-            const std::size_t equals = entry.find('=');
+            // The toolkit takes the name to the last '='.
+            const std::size_t equals = entry.rfind('=');
             const std::string_view factor =
                 equals == std::string_view::npos ? entry : entry.substr(equals + 1);
             const BoundedSetting one = boundScaleFactor(factor);
@@ -66,13 +85,57 @@ BoundedSetting boundScreenScaleFactors(std::string_view list)
 
 BoundedSetting boundFontDpi(std::string_view value)
 {
-    const std::optional<double> number = finiteNumber(value);
+    const std::optional<int> read = dpiAsRead(value);
+    // What the toolkit would ignore is replaced by the nearest whole DPI.
+    const std::optional<double> number = read ? std::optional<double>(*read) : finiteNumber(value);
     if (!number || *number < kBaseDpi)
         return {std::to_string(kBaseDpi), true};
     const double dpi = std::min(std::floor(*number + 0.5), double(kBaseDpi) * kLargestScale);
-    if (dpi == *number)
+    if (read && dpi == *read)
         return {std::string(value), false};
     return {std::to_string(static_cast<int>(dpi)), true};
+}
+
+namespace {
+
+// The logical length Qt gives a device length at a scale: QSize * qreal,
+// which rounds halves up.
+int logicalLength(int device, double scale)
+{
+    return static_cast<int>(std::floor(device * (1.0 / scale) + 0.5));
+}
+
+bool within(int device, int logical, double scale)
+{
+    const DeviceSpan span = deviceSpan(logical, scale);
+    return span.least <= device && device <= span.most;
+}
+
+} // namespace
+
+DeviceSpan deviceSpan(int logical, double scale)
+{
+    // The edges of the exact span, then one step each where floating point
+    // left them off.
+    int least = std::max(0, static_cast<int>(std::ceil((logical - 0.5) * scale)));
+    if (least > 0 && logicalLength(least - 1, scale) == logical)
+        --least;
+    else if (logicalLength(least, scale) != logical)
+        ++least;
+    int most = static_cast<int>(std::ceil((logical + 0.5) * scale)) - 1;
+    if (logicalLength(most + 1, scale) == logical)
+        ++most;
+    else if (logicalLength(most, scale) != logical)
+        --most;
+    return {least, most};
+}
+
+DeviceSize deviceSize(int logicalWidth, int logicalHeight, double scale, const std::vector<DeviceSize>& told)
+{
+    for (const DeviceSize& size : told)
+        if (within(size.width, logicalWidth, scale) && within(size.height, logicalHeight, scale))
+            return size;
+    return {deviceSpan(logicalWidth, scale).least, deviceSpan(logicalHeight, scale).least};
 }
 
 int largestScaleThatFits(int width, int height, int side)
@@ -82,7 +145,7 @@ int largestScaleThatFits(int width, int height, int side)
 
 std::string scaleNotice(const std::vector<std::string>& settings, int used, int largest)
 {
-    std::string line = "fumori: ";
+    std::string line;
     if (settings.empty()) {
         line += "at the screen's own scale she would not fit on it";
     } else {

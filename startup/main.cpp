@@ -7,12 +7,13 @@
 #include "FrameStore.h"
 #include "GothicFont.h"
 #include "Layout.h"
+#include "Message.h"
 #include "MessageGate.h"
 #include "PlatformChoice.h"
+#include "XServer.h"
 
 #include <QApplication>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -36,14 +37,14 @@ bool hasDisplay()
 int main(int argc, char* argv[])
 {
     if (!hasDisplay()) {
-        std::fputs("fumori: no display found (DISPLAY and WAYLAND_DISPLAY are unset)\n", stderr);
+        fumori::say("no display found (DISPLAY and WAYLAND_DISPLAY are unset)");
         return EXIT_FAILURE;
     }
 
     // Qt sees the program's name only, so no argument can pick a platform
     // or load a plug-in: the mascot takes no command line.
     if (argc > 1)
-        std::fputs("fumori: takes no command line; ignoring the arguments\n", stderr);
+        fumori::say("takes no command line; ignoring the arguments");
     char fallbackName[] = "fumori";
     int qtArgc = 1;
     char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
@@ -71,23 +72,24 @@ int main(int argc, char* argv[])
         qputenv("QT_XCB_NO_MITSHM", "1");
 
     QGuiApplication::setDesktopFileName(QStringLiteral("fumori"));
-    fumori::MessageGate messages(fumori::platformFailure(session));
+    fumori::MessageGate messages(
+        [&session] { return fumori::platformFailure(session, fumori::xScreenMissing); });
     const std::unique_ptr<QApplication> app =
         fumori::startApplication(qtArgc, qtArgv, messages, fumori::toPixels(fumori::kWindowSize));
     QApplication::setApplicationName(QStringLiteral("fumori"));
     if (const std::string failure = fumori::screenFailure(); !failure.empty()) {
-        std::fprintf(stderr, "%s\n", failure.c_str());
+        fumori::say(failure);
         return EXIT_FAILURE;
     }
     if (const QString notice = fumori::missingFacesNotice(); !notice.isEmpty())
-        std::fprintf(stderr, "%s\n", qPrintable(notice));
+        fumori::say(notice.toStdString());
     fumori::installAccessibility();
 
     std::optional<fumori::FrameStore> frames;
     try {
         frames = fumori::FrameStore::load();
     } catch (const fumori::FrameStoreError& e) {
-        std::fprintf(stderr, "fumori: %s\n", e.what());
+        fumori::say(e.what());
         return EXIT_FAILURE;
     }
 

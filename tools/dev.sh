@@ -10,7 +10,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$top"
 
 # Debian 12 packages; the README says why each is there.
-run_packages=(cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic)
+run_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev fonts-ipafont-gothic)
 test_packages=(qt6-svg-dev libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick
                desktop-file-utils appstream appstream-util dpkg-dev lintian reuse file

@@ -93,6 +93,8 @@ kill "${pids[@]}"
 
 start_xvfb "$work" -screen 0 1024x768x24
 server_pid=$xvfb_pid
+# The server answers, but has one screen only.
+refused missing_screen '*"'"$DISPLAY.5"'"*has no such screen*"'"$DISPLAY"'"*' DISPLAY="$DISPLAY.5"
 # No fonts at all: she starts, and says once what to install.
 mkdir "$work/no-fonts"
 cat >"$work/fonts.conf" <<END
@@ -116,3 +118,11 @@ scaled screen_factors_bad 131 '*QT_SCREEN_SCALE_FACTORS="0;x"*using 1' 'QT_SCREE
 scaled font_dpi_huge 655 '*QT_FONT_DPI="100000"*using 5' QT_FONT_DPI=100000
 scaled font_dpi_low 131 '*QT_FONT_DPI="10"*using 1' QT_FONT_DPI=10
 scaled font_dpi_2 262 '' QT_FONT_DPI=192
+# Blanks around a number are read past, as Qt reads them.
+scaled factor_blanks 262 '' 'QT_SCALE_FACTOR= 2 '
+scaled screen_factors_blanks 262 '' 'QT_SCREEN_SCALE_FACTORS= 2'
+scaled font_dpi_blanks 262 '' 'QT_FONT_DPI=192 '
+# A long value is echoed to its first 60 characters.
+long=$(printf 'x;%.0s' $(seq 2500))
+scaled screen_factors_long 131 '*QT_SCREEN_SCALE_FACTORS="'"${long:0:60}"'…": her scale*using 1' \
+    "QT_SCREEN_SCALE_FACTORS=$long"

@@ -66,10 +66,14 @@ TEST(DragStyleFor, OnlyWaylandPlatformsNeedTheCompositorsMove)
     EXPECT_EQ(dragStyleFor(""), Jump);
 }
 
+bool noScreenMissing(const std::string&) { return false; }
+bool everyScreenMissing(const std::string&) { return true; }
+
 struct FailureCase {
     const char* what;
     SessionEnvironment env;
     std::vector<std::string> says; // in this order
+    ScreenMissing screenMissing = noScreenMissing;
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.what; }
@@ -79,8 +83,7 @@ class PlatformFailure : public testing::TestWithParam<FailureCase> {};
 TEST_P(PlatformFailure, OneLineNamesWhatWasTriedAndWhatToDo)
 {
     const FailureCase& c = GetParam();
-    const std::string line = platformFailure(c.env);
-    EXPECT_TRUE(line.starts_with("fumori: ")) << line;
+    const std::string line = platformFailure(c.env, c.screenMissing);
     EXPECT_EQ(line.find('\n'), std::string::npos) << line;
     std::size_t at = 0;
     for (const std::string& part : c.says) {
@@ -109,7 +112,22 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"QT_QPA_PLATFORM=\"nonsense\"", "unset QT_QPA_PLATFORM"}},
                     FailureCase{"a list whose every entry failed",
                                 {"wayland;xcb", "wayland-0", "wayland", ":5"},
-                                {"QT_QPA_PLATFORM=\"wayland;xcb\"", "unset QT_QPA_PLATFORM"}}));
+                                {"QT_QPA_PLATFORM=\"wayland;xcb\"", "unset QT_QPA_PLATFORM"}},
+                    FailureCase{"an X server without the screen named",
+                                {"", "", "", ":71.5"},
+                                {"X server on DISPLAY=\":71.5\" has no such screen", "such as \":71\""},
+                                everyScreenMissing},
+                    FailureCase{"a remote X server without the screen named",
+                                {"xcb", "", "", "host.example:3.1"},
+                                {"DISPLAY=\"host.example:3.1\" has no such screen", "\"host.example:3\""},
+                                everyScreenMissing},
+                    FailureCase{"no X server asked about its screens where Wayland was tried",
+                                {"wayland", "nothing", "", ":71.5"},
+                                {"WAYLAND_DISPLAY=\"nothing\"", "QT_QPA_PLATFORM=xcb"},
+                                everyScreenMissing},
+                    FailureCase{"a DISPLAY too long to echo whole",
+                                {"", "", "", ":" + std::string(200, '9')},
+                                {"DISPLAY=\":" + std::string(59, '9') + "…\";", "set DISPLAY"}}));
 
 } // namespace
 } // namespace fumori
