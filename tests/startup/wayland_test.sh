@@ -50,6 +50,27 @@ grep -q 'xdg_toplevel@[0-9]*\.set_min_size(131, 131)' "$work/wayland.log" \
 kill "$app"
 echo "ok: Wayland alone -> a native Wayland window"
 
+# A scale too large for the output, with no X server to ask its size: the
+# rounded logical size alone must give a scale that fits (4 on weston's
+# 1024 x 640), told in one line, and her window still comes.
+QT_SCALE_FACTOR=1000 WAYLAND_DEBUG=client "$fumori" >"$work/scaled.log" 2>&1 &
+app=$!
+pids+=($app)
+for _ in $(seq 100); do
+    grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$work/scaled.log" && break
+    kill -0 "$app" 2>/dev/null || { tail -20 "$work/scaled.log"; fail "fumori exited at too large a scale"; }
+    sleep 0.1
+done
+grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$work/scaled.log" \
+    || { tail -20 "$work/scaled.log"; fail "fumori drew no window at too large a scale"; }
+said=$(grep '^fumori: ' "$work/scaled.log")
+[ "$said" = 'fumori: ignoring QT_SCALE_FACTOR="1000": her scale is a whole number from 1 to 4 on this screen; using 4' ] \
+    || fail "at too large a scale she said: $said"
+grep -q 'create_buffer(new id wl_buffer@[0-9]*, 0, 524, 524' "$work/scaled.log" \
+    || { grep create_buffer "$work/scaled.log" | head -3; fail "her buffer is not 4 x 131 pixels square"; }
+kill "$app"
+echo "ok: Wayland at too large a scale -> scale 4"
+
 # Wayland with an X server: the program must use X and leave Wayland alone.
 start_xvfb "$work" -screen 0 1280x1024x24
 pids+=("$xvfb_pid")
