@@ -6,6 +6,7 @@
 // changes; and the window it serves reads the clock at once when told. On a
 // system without the watch the window polls, which the timer tests cover.
 
+#include "CaptionLabel.h"
 #include "ClockWatch.h"
 #include "Form1.h"
 #include "FormTimers.h"
@@ -14,9 +15,11 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 
 #include <sys/timerfd.h>
 #include <unistd.h>
@@ -179,6 +182,45 @@ private slots:
         if (const auto refused = setClockToItself())
             QSKIP(refused->constData());
         QTRY_VERIFY_WITH_TIMEOUT(form.timers().lastClockReading() > filled, kNoticeMs);
+    }
+
+    // The zone file replaced under the running window, on the real clocks
+    // and the real watch of its directory: the time she shows is the new
+    // zone's at once, not at the end of the minute. The C library reads a
+    // zone file named by TZ once per name, so the new zone is written beside
+    // the old one and TZ named to it, as a replaced /etc/localtime is read
+    // afresh where TZ is unset.
+    void theWindowShowsTheNewZoneAtOnce()
+    {
+        const std::optional<QByteArray> savedZone =
+            qEnvironmentVariableIsSet("TZ") ? std::optional(qgetenv("TZ")) : std::nullopt;
+        const auto restoreZone = qScopeGuard([&] {
+            if (savedZone)
+                qputenv("TZ", *savedZone);
+            else
+                qunsetenv("TZ");
+        });
+        const auto zoneFile = [&](const char* zone, const char* name) {
+            const QString path = m_zoneDir.filePath(QString::fromLatin1(name));
+            QVERIFY(QFile::copy(QStringLiteral("/usr/share/zoneinfo/") + QString::fromLatin1(zone), path));
+            qputenv("TZ", QFile::encodeName(path));
+        };
+        // The time she should show in a zone, read afresh at each try.
+        const auto timeIn = [](const char* zone) {
+            return QDateTime::currentDateTimeUtc()
+                .toTimeZone(QTimeZone(zone))
+                .toString(QStringLiteral("H:mm"));
+        };
+        zoneFile("Asia/Tokyo", "tokyo");
+        const FrameStore frames = FrameStore::load();
+        Form1 form(frames);
+        form.timers().setClockWatch(m_watch.release());
+        form.startTimers();
+        const auto* time = form.findChild<CaptionLabel*>(QStringLiteral("Label2"));
+        QTRY_COMPARE_WITH_TIMEOUT(time->text(), timeIn("Asia/Tokyo"), 2000);
+        // Three and a half hours behind: no turn of the minute shows it.
+        zoneFile("Asia/Kolkata", "kolkata");
+        QTRY_COMPARE_WITH_TIMEOUT(time->text(), timeIn("Asia/Kolkata"), kNoticeMs);
     }
 };
 

@@ -9,6 +9,8 @@
 #include "FrameStore.h"
 #include "Hotspot.h"
 #include "Pverinfo.h"
+#include "Sequencer.h"
+#include "TestClocks.h"
 #include "WindowPixels.h"
 
 #include <QApplication>
@@ -32,6 +34,7 @@ using namespace fumori;
 using fumori::test::render;
 using fumori::test::scribble;
 using fumori::test::shownPixels;
+using fumori::test::TestClocks;
 
 Q_DECLARE_METATYPE(fumori::Mode)
 
@@ -828,6 +831,31 @@ private slots:
         }
         form.Timer1_Timer();
         QCOMPARE(form.currentFrame(), Image4(1));
+    }
+
+    // While the closed eyes show, the timers sleep through the blink's
+    // second closed tick. A click on the sulk spot just before it shows the
+    // sulky face, so the timers wake for that tick again, and the closed
+    // eyes come back on it as with plain timers.
+    void hotspotBetweenTicksWakesForTheClosedEyes()
+    {
+        Form1 form(*m_frames);
+        TestClocks clocks;
+        clocks.attach(form);
+        form.startTimers();
+        // Tick n runs count n - 1.
+        const Millis closing = tickDue(kBlinkClosed + 1);
+        const Millis stillClosed = tickDue(kBlinkStillClosed + 1);
+        clocks.runUntil(form, closing + 50);
+        QCOMPARE(form.currentFrame(), kEyesClosed);
+        QCOMPARE(form.timers().armedWake(), tickDue(kBlinkHalfOpen + 1));
+        QTest::mouseClick(form.findChild<Hotspot*>(QStringLiteral("Image6")), Qt::LeftButton);
+        QCOMPARE(form.currentFrame(), Image5);
+        QCOMPARE(form.timers().armedWake(), stillClosed);
+        clocks.runUntil(form, stillClosed);
+        QCOMPARE(form.currentFrame(), kEyesClosed);
+        clocks.runUntil(form, tickDue(kBlinkHalfOpen + 1));
+        QCOMPARE(form.currentFrame(), kBlinkEyes.half);
     }
 
     void hotspotClickedThroughTheWindow_data()

@@ -274,25 +274,72 @@ TEST(TickSchedule, IdleCycleWakesFourTimesWhenTheClockIsTold)
     expectClockReadAtEveryTurn(run.clockReadings, kIdleUntil);
 }
 
-TEST(TickSchedule, LateWakeRunsOneTickAndDropsTheMissedIntervals)
-{
-    StampedServices w(1);
+// A schedule woken by hand, counting the ticks it runs.
+struct HandWoken {
+    StampedServices w{1};
     MascotState s;
-    gcomi_Click(s, w);
     TickSchedule schedule;
     int ticks = 0;
+
+    void runDueTicks(Millis now)
+    {
+        schedule.runDueTicks(now, s, w.shown, [this] {
+            ++ticks;
+            Timer1_Timer(s, w);
+            return w.shown;
+        });
+    }
+    Millis nextWake() const { return schedule.nextWake(s, w.shown); }
+};
+
+TEST(TickSchedule, LateWakeRunsOneTickAndDropsTheMissedIntervals)
+{
+    HandWoken run;
+    auto& [w, s, schedule, ticks] = run;
+    gcomi_Click(s, w);
     // Three and a half seconds late: the countdown goes on from its first
     // frame, a period after it.
-    schedule.runDueTicks(3550, s, w.shown, [&] {
-        ++ticks;
-        Timer1_Timer(s, w);
-        return w.shown;
-    });
+    run.runDueTicks(3550);
     EXPECT_EQ(ticks, 1);
     EXPECT_EQ(s.count, 1);
     EXPECT_EQ(schedule.nextTick(), 2);
     schedule.clockRead(3550);
-    EXPECT_EQ(schedule.nextWake(s, w.shown), 3650);
+    EXPECT_EQ(run.nextWake(), 3650);
+}
+
+// Two stalls in a row, each a period or more: each drops the intervals it
+// missed, so after the second the next tick is due a period after the late
+// one, and neither runs more than the one tick it was for.
+TEST(TickSchedule, TwoStallsInARowEachDropTheirOwnMissedIntervals)
+{
+    struct Case {
+        const char* what;
+        Millis first, second;
+    };
+    const Case cases[] = {
+        {"3.5 s, then 2 s", 3450, 2000},
+        {"a period and a half, then a period", 150, kTimer1Period},
+        {"a period, then an hour", kTimer1Period, 3'600'000},
+        {"an hour, then 3 s", 3'600'000, 3000},
+    };
+    for (const Case& c : cases) {
+        HandWoken run;
+        auto& [w, s, schedule, ticks] = run;
+        // Every tick of a countdown shows something: none is slept through.
+        gcomi_Click(s, w);
+        run.runDueTicks(tickDue(1));
+        for (const Millis late : {c.first, c.second}) {
+            ticks = 0;
+            const Millis now = schedule.due(schedule.nextTick()) + late;
+            run.runDueTicks(now);
+            schedule.clockRead(now);
+            EXPECT_EQ(ticks, 1) << c.what << ", " << late << " ms late";
+            EXPECT_EQ(schedule.due(schedule.nextTick()), now + kTimer1Period)
+                << c.what << ", " << late << " ms late";
+            EXPECT_EQ(run.nextWake(), now + kTimer1Period) << c.what << ", " << late << " ms late";
+        }
+        EXPECT_EQ(s.count, 3) << c.what;
+    }
 }
 
 // What a run of kTicks ticks shows, in order, leaving out when: woken when
@@ -349,22 +396,15 @@ TEST(TickSchedule, AStallCostsTimeNeverFrames)
 
 TEST(TickSchedule, QuietTicksAreCountedUpOnTheWayToAnInput)
 {
-    StampedServices w(1);
-    MascotState s;
-    TickSchedule schedule;
-    int ticks = 0;
-    const auto tick = [&] {
-        ++ticks;
-        Timer1_Timer(s, w);
-        return w.shown;
-    };
-    schedule.runDueTicks(tickDue(1), s, w.shown, tick); // count 0: eyes open
+    HandWoken run;
+    auto& [w, s, schedule, ticks] = run;
+    run.runDueTicks(tickDue(1)); // count 0: eyes open
     ASSERT_EQ(s.count, 1);
-    EXPECT_EQ(schedule.nextWake(s, w.shown), kClockPoll); // nothing read the clock yet
+    EXPECT_EQ(run.nextWake(), kClockPoll); // nothing read the clock yet
     schedule.clockRead(tickDue(1));
-    EXPECT_EQ(schedule.nextWake(s, w.shown), tickDue(6));
+    EXPECT_EQ(run.nextWake(), tickDue(6));
     // A click at 1.25 s finds the count twelve ticks on, none of them run.
-    schedule.runDueTicks(1250, s, w.shown, tick);
+    run.runDueTicks(1250);
     EXPECT_EQ(ticks, 1);
     EXPECT_EQ(s.count, 12);
     EXPECT_EQ(schedule.nextTick(), 13);
