@@ -31,7 +31,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
-#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -93,6 +92,7 @@ Form1::Form1(const FrameStore& frames, DragStyle drag, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     // No title bar shows it, but taskbars and window lists do.
     setWindowTitle(QString::fromUtf8(kProgramName));
+    setWindowIcon(appIcon());
     setFont(gothicFont(kFormFont));
     // Right presses are ours (they open the menu); no context-menu event.
     setContextMenuPolicy(Qt::PreventContextMenu);
@@ -178,12 +178,6 @@ void Form1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     connect(windowHandle(), &QWindow::screenChanged, this, &Form1::keepSizeOnScreen, Qt::UniqueConnection);
-    // Her icon goes to the window system once she is up: its eight sizes,
-    // decoded and handed over as the window is made, would hold her window
-    // back by some milliseconds, and a task bar takes an icon set later as
-    // readily.
-    if (!testAttribute(Qt::WA_SetWindowIcon))
-        QTimer::singleShot(0, this, [this] { setWindowIcon(appIcon()); });
 }
 
 void Form1::keepSizeOnScreen()

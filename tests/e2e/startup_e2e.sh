@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The fumori developers
 # SPDX-License-Identifier: MIT
 # What she hands the X server and what she loads: her window carries her
-# icon at every size the artwork has (set once she has mapped), and after a
-# countdown and the version dialog no image plug-in is in her process, her
-# pictures being read by the toolkit's own readers.
+# icon at every size the artwork has, and after a countdown and the version
+# dialog no image plug-in is in her process, her pictures being read by the
+# toolkit's own readers.
 # Usage: startup_e2e.sh FUMORI OUT_DIR
 . "$(dirname "$0")/lib.sh"
 e2e_setup startup "$1" "$2"

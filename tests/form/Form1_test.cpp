@@ -220,12 +220,10 @@ private slots:
         QCOMPARE(form.timers().armedWake(), 100);
     }
 
-    void windowIconOnceShown()
+    void windowIconHasEverySize()
     {
         Form1 form(*m_frames);
-        form.show();
-        // It goes to the window system after the window itself.
-        QTRY_VERIFY(!form.windowIcon().isNull());
+        QVERIFY(!form.windowIcon().isNull());
         // every size the artwork has, the 16-colour window icon at 32
         QList<QSize> sizes = form.windowIcon().availableSizes();
         std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
@@ -237,7 +235,7 @@ private slots:
             return QImage(path).convertToFormat(QImage::Format_ARGB32);
         };
         QCOMPARE(argb(form.windowIcon().pixmap(QSize(32, 32))), file(QStringLiteral(":/icons/fumori.png")));
-        // each theme size is its own file, read when asked for
+        // each theme size is its own file
         for (QSize size : sizes) {
             if (size.width() == 32)
                 continue;
