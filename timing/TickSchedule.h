@@ -41,9 +41,9 @@ public:
     // When tick n is due on the grid as late wakes have moved it.
     Millis due(std::int64_t n) const { return tickDue(n) + m_dropped; }
 
-    // When the window must wake next on a window that shows `shown`: the due
-    // time of the first coming tick that shows something new there
-    // (unseenTicksAhead), or the next clock reading, whichever comes first.
+    // When the window, showing `shown`, must wake next: the due time of the
+    // first coming tick that shows something new there (unseenTicksAhead),
+    // or the next clock reading, whichever comes first.
     Millis nextWake(const MascotState& s, Frame shown) const;
 
     // The window is told when the clock texts change (the minute turned, the
