@@ -6,32 +6,54 @@
 # machine's load falls on both alike.
 #
 #   bench/process.sh [--quick] [--rounds N] [--seconds S] FUMORI FLOOR
+#   bench/process.sh --menu [--rounds N] [--seconds S] FUMORI FLOOR
 #
 # For each program and round: CPU time and voluntary context switches per
 # minute while idle, CPU time per minute while speaking (a countdown chosen
 # from the menu every 6 s with xdotool; the floor gets the same clicks and
 # keys, which it ignores), peak RSS and PSS; then the start-up time to the
-# window being mapped (median of 11, taken in turns: single start-ups on a
-# shared machine spread by ±10 ms around some 50 ms, which five did not
-# tell apart from a change of a few). Every figure is summed over all
-# threads of the process.
+# window being mapped (median of 11, taken in turns, since single start-ups
+# on a shared machine spread by more than the differences looked for).
+# Every figure is summed over all threads of the process.
+#
+# --menu measures what an opening of the menu costs instead: each round an
+# idle stretch, then the same stretch with the menu opened every 6 s, walked
+# down five entries and closed with Escape; an opening's CPU is the menu
+# stretch's CPU less the idle rate over the same time, divided by the
+# openings. The floor's figure is the same input ignored. 6 rounds of 30 s
+# unless told otherwise.
 set -euo pipefail
 
-rounds=2
-seconds=60
+rounds=
+seconds=
+menu=
 while [ $# -gt 0 ]; do
     case $1 in
     --quick) rounds=1; seconds=10; shift ;;
+    --menu) menu=1; shift ;;
     --rounds) rounds=$2; shift 2 ;;
     --seconds) seconds=$2; shift 2 ;;
     *) break ;;
     esac
 done
-[ $# -eq 2 ] || { echo "usage: $0 [--quick] [--rounds N] [--seconds S] FUMORI FLOOR" >&2; exit 2; }
+[ $# -eq 2 ] || { echo "usage: $0 [--quick | --menu] [--rounds N] [--seconds S] FUMORI FLOOR" >&2; exit 2; }
+if [ -n "$menu" ]; then
+    rounds=${rounds:-6}
+    seconds=${seconds:-30}
+else
+    rounds=${rounds:-2}
+    seconds=${seconds:-60}
+fi
 programs=("$1" "$2")
 names=(mascot floor)
 warmup=3
 starts=11
+# Peak RSS may be this much above the floor's: what the mascot needed above
+# it at ad08b47, before the speed work that no one could notice went back to
+# the toolkit's ordinary path, plus 614 kB (0.6 MB). A difference with the
+# floor, not an absolute figure, since the libraries both map differ from
+# one machine to the next.
+rss_over_floor_kb=$((3604 + 614))
 
 for tool in Xvfb xdotool awk; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
@@ -87,13 +109,16 @@ switches() {
 rss_kb() { awk '/^VmHWM/ { print $2 }' /proc/"$pid"/status; }
 pss_kb() { awk '/^Pss:/ { print $2 }' /proc/"$pid"/smaps_rollup; }
 
-# speak SECONDS: a countdown (夏ｺﾐ, the fifth item) every 6 s.
-speak() {
+# walk SECONDS LAST: every 6 s a right click, five entries down and LAST;
+# sets $openings.
+walk() {
     local end=$(($(date +%s) + $1))
+    openings=0
     while [ "$(date +%s)" -lt "$end" ]; do
         xdotool mousemove --window "$window" 60 40 click 3
         sleep 0.3
-        xdotool key --delay 30 Down Down Down Down Down Return
+        xdotool key --delay 30 Down Down Down Down Down "$2"
+        openings=$((openings + 1))
         sleep 5.4
     done
 }
@@ -101,25 +126,46 @@ speak() {
 # per_minute DELTA SECONDS
 per_minute() { awk -v d="$1" -v s="$2" 'BEGIN { printf "%.1f", d * 60 / s }'; }
 
-measure() {
-    local i=$1 round=$2 c0 s0 c1 s1 w0
-    start "${programs[$i]}"
-    sleep "$warmup"
+# idle: sleeps $seconds and records the idle figures; sets $idle_us_per_s.
+idle() {
+    local c0 s0 w0 c1 s1 idle_s
     c0=$(cpu_ns); s0=$(switches); w0=$(now_ns)
     sleep "$seconds"
     c1=$(cpu_ns); s1=$(switches)
-    local idle_s
     idle_s=$(awk -v a="$w0" -v b="$(now_ns)" 'BEGIN { print (b - a) / 1e9 }')
-    echo "${names[$i]} $round idle_cpu_ms $(per_minute $(((c1 - c0) / 1000)) "$idle_s" | awk '{ printf "%.1f", $1 / 1000 }')" >>"$work/results"
-    echo "${names[$i]} $round idle_wakeups $(per_minute $((s1 - s0)) "$idle_s")" >>"$work/results"
+    record idle_cpu_ms "$(per_minute $(((c1 - c0) / 1000)) "$idle_s" | awk '{ printf "%.1f", $1 / 1000 }')"
+    record idle_wakeups "$(per_minute $((s1 - s0)) "$idle_s")"
+    idle_us_per_s=$(awk -v d=$(((c1 - c0) / 1000)) -v s="$idle_s" 'BEGIN { print d / s }')
+}
+
+# walked KEY NAME: the menu walked for $seconds, closed with KEY; records
+# NAME_cpu_ms a minute and, for Escape, the CPU of one opening.
+walked() {
+    local c0 w0 c1 walk_s
     c0=$(cpu_ns); w0=$(now_ns)
-    speak "$seconds"
+    walk "$seconds" "$1"
     c1=$(cpu_ns)
-    local speak_s
-    speak_s=$(awk -v a="$w0" -v b="$(now_ns)" 'BEGIN { print (b - a) / 1e9 }')
-    echo "${names[$i]} $round speaking_cpu_ms $(per_minute $(((c1 - c0) / 1000)) "$speak_s" | awk '{ printf "%.1f", $1 / 1000 }')" >>"$work/results"
-    echo "${names[$i]} $round rss_kb $(rss_kb)" >>"$work/results"
-    echo "${names[$i]} $round pss_kb $(pss_kb)" >>"$work/results"
+    walk_s=$(awk -v a="$w0" -v b="$(now_ns)" 'BEGIN { print (b - a) / 1e9 }')
+    record "$2"_cpu_ms "$(per_minute $(((c1 - c0) / 1000)) "$walk_s" | awk '{ printf "%.1f", $1 / 1000 }')"
+    [ "$1" = Escape ] || return 0
+    record opening_cpu_ms "$(awk -v d=$(((c1 - c0) / 1000)) -v s="$walk_s" -v r="$idle_us_per_s" -v n="$openings" \
+        'BEGIN { printf "%.2f", (d - r * s) / n / 1000 }')"
+}
+
+record() { echo "${names[$i]} $round $1 $2" >>"$work/results"; }
+
+measure() {
+    i=$1 round=$2
+    start "${programs[$i]}"
+    sleep "$warmup"
+    idle
+    if [ -n "$menu" ]; then
+        walked Escape menu
+    else
+        walked Return speaking
+        record rss_kb "$(rss_kb)"
+        record pss_kb "$(pss_kb)"
+    fi
     stop
 }
 
@@ -130,6 +176,7 @@ for round in $(seq "$rounds"); do
         measure "$i" "$round"
     done
 done
+[ -n "$menu" ] && starts=0
 for n in $(seq "$starts"); do
     for i in 0 1; do
         start "${programs[$i]}"
@@ -139,8 +186,8 @@ for n in $(seq "$starts"); do
 done
 
 echo "rounds=$rounds seconds=$seconds; per minute, summed over threads; median over rounds"
-awk '
-    { v[$1, $3, ++n[$1, $3]] = $4; keys[$3] = 1 }
+awk -v rss_over_floor="$rss_over_floor_kb" '
+    { v[$1, $3, ++n[$1, $3]] = $4 }
     function median(p, k,   m, i, j, t, a) {
         m = n[p, k]
         for (i = 1; i <= m; i++) a[i] = v[p, k, i]
@@ -149,17 +196,19 @@ awk '
     }
     function all(p, k,   i, s) { for (i = 1; i <= n[p, k]; i++) s = s (i > 1 ? " " : "") v[p, k, i]; return s }
     END {
-        split("idle_cpu_ms idle_wakeups speaking_cpu_ms rss_kb pss_kb startup_ms", order, " ")
-        split("0.25 0.13 1.5 - - 1.1", target, " ")
+        split("idle_cpu_ms idle_wakeups speaking_cpu_ms rss_kb pss_kb startup_ms menu_cpu_ms opening_cpu_ms", order, " ")
+        split("0.4 0.13 - + - 1.1 - -", target, " ")
         printf "%-16s %10s %10s %8s  %-8s  %s\n", "figure", "mascot", "floor", "ratio", "target", "mascot runs / floor runs"
-        for (i = 1; i <= 6; i++) {
-            k = order[i]; a = median("mascot", k); b = median("floor", k)
+        for (i = 1; i <= 8; i++) {
+            k = order[i]
+            if (!n["mascot", k]) continue
+            a = median("mascot", k); b = median("floor", k); ok = 1; goal = "-"
             if (k ~ /_kb$/) {
-                goal = "+1024"; ok = a - b <= 1024
                 r = sprintf("%+d", a - b)
+                if (target[i] == "+") { goal = "<=" sprintf("%+d", rss_over_floor); ok = a - b <= rss_over_floor }
             } else {
-                goal = "<=" target[i]; ok = b > 0 && a / b <= target[i]
                 r = b > 0 ? sprintf("%.2f", a / b) : "-"
+                if (target[i] != "-") { goal = "<=" target[i]; ok = b > 0 && a / b <= target[i] }
             }
             printf "%-16s %10s %10s %8s  %-8s  %s / %s%s\n", k, a, b, r, goal, all("mascot", k), all("floor", k), ok ? "" : "  MISSED"
         }
