@@ -18,6 +18,7 @@
 #include "Layout.h"
 #include "PopupMenu.h"
 #include "Pverinfo.h"
+#include "ScreenFit.h"
 #include "Sequencer.h"
 #include "Startup.h"
 #include "SulkSpot.h"
@@ -33,7 +34,7 @@
 #include <QStyle>
 #include <QWindow>
 
-#include <algorithm>
+#include <utility>
 
 namespace fumori {
 
@@ -177,23 +178,42 @@ void Form1::keyPressEvent(QKeyEvent* event)
 void Form1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    connect(windowHandle(), &QWindow::screenChanged, this, &Form1::keepSizeOnScreen, Qt::UniqueConnection);
+    // Her place at start stands; from then on, whatever the screens do, all
+    // of her stays on one of them, or her menu could not be reached. Queued:
+    // a window moved onto another screen hears of it before it has moved.
+    connect(windowHandle(), &QWindow::screenChanged, this, &Form1::keepOnScreen,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    for (QScreen* screen : QGuiApplication::screens())
+        watchScreen(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, &Form1::watchScreen, Qt::UniqueConnection);
+    connect(qApp, &QGuiApplication::screenRemoved, this, &Form1::keepOnScreen,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
 }
 
-void Form1::keepSizeOnScreen()
+void Form1::watchScreen(QScreen* screen)
+{
+    constexpr auto queued = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
+    connect(screen, &QScreen::geometryChanged, this, &Form1::keepOnScreen, queued);
+    connect(screen, &QScreen::availableGeometryChanged, this, &Form1::keepOnScreen, queued);
+}
+
+void Form1::keepOnScreen()
 {
     // Moved onto a monitor of another scale, the X11 window keeps its device
     // size, so she would show at half or double her size: give the native
-    // window her logical size at the new scale. Her centre picks her
-    // monitor; dropped across two, growing from her corner could carry it
-    // over the other one, which would shrink her again, and so on without
-    // end, so her centre is kept on this monitor.
+    // window her logical size at the new scale. Dropped across two monitors,
+    // growing from her corner could carry her centre over the other one,
+    // which would shrink her again, and so on without end: all of her is
+    // put on one monitor, where growing cannot carry her off it.
     QWindow* window = windowHandle();
-    const QRect screenArea = window->screen()->geometry();
+    if (!window || !window->isVisible())
+        return;
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    const QScreen* primary = QGuiApplication::primaryScreen();
     QRect area(window->position(), minimumSize());
-    const QPoint centre = area.center();
-    area.moveCenter({std::clamp(centre.x(), screenArea.left(), screenArea.right()),
-                     std::clamp(centre.y(), screenArea.top(), screenArea.bottom())});
+    area.moveTopLeft(fitOnScreen(area, screens, primary ? primary->availableGeometry() : QRect()));
     window->setGeometry(area);
 }
 

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 class QMenu;
+class QScreen;
 
 namespace fumori {
 
@@ -75,8 +76,10 @@ private:
     // first catch up and then sleep for the state it leaves.
     void betweenTicks(void (*handler)(MascotState&, WindowServices&));
     void buildMenu();
-    // After a move onto a monitor of another scale.
-    void keepSizeOnScreen();
+    // After a change of her screen or of the screens' geometry: all of her
+    // on one screen, at her size there.
+    void keepOnScreen();
+    void watchScreen(QScreen* screen);
     // Pointer positions from the client area's top-left.
     void Form_MouseDown(Qt::MouseButton button, QPointF pointer, QPointF globalPointer);
     void Form_Mouseup(Qt::MouseButton button, QPointF pointer);

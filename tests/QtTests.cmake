@@ -20,3 +20,21 @@ function(fumori_add_qt_tests)
             TIMEOUT 60)
     endforeach()
 endfunction()
+
+# Two monitors on the offscreen platform, the primary "a" at a scale of 2
+# (800 x 600 device pixels, 400 x 300 logical) and "b" beside it at 1, lower
+# down, so that its top-left corner is at (0, 0) on neither axis.
+set(fumori_two_monitors ${PROJECT_BINARY_DIR}/tests/two_monitors.json)
+file(WRITE ${fumori_two_monitors} [=[
+{"screens": [{"name": "a", "x": 0, "y": 0, "width": 800, "height": 600},
+             {"name": "b", "x": 800, "y": 300, "width": 640, "height": 480}]}
+]=])
+
+# fumori_add_two_monitor_test(NAME EXECUTABLE FUNCTION...): the given test
+# functions of a QtTest executable once more, on those two monitors.
+function(fumori_add_two_monitor_test name executable)
+    add_test(NAME ${name} COMMAND ${executable} ${ARGN})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${fumori_two_monitors};QT_QPA_PLATFORMTHEME=;QT_SCREEN_SCALE_FACTORS=a=2\\;b=1;LC_ALL=C.UTF-8"
+        TIMEOUT 60)
+endfunction()

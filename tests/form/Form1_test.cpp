@@ -175,7 +175,7 @@ const QStringList kJapaneseGothics{
     QStringLiteral("Noto Sans CJK JP"),
 };
 
-enum class Stray { NoPressYet, AfterMenuChoice, AfterDialogClosed, PressOnLabel };
+enum class Stray { NoPressYet, AfterMenuChoice, AfterDialogClosed, PressOnLabel, RightPressDuringDrag };
 
 } // namespace
 
@@ -721,6 +721,39 @@ private slots:
         QCOMPARE(form.state().offy, toTwips(static_cast<float>(start.y() - press.y())));
     }
 
+    void keptWhollyOnAMonitorOfAnotherScale_data()
+    {
+        // Monitor b: 800, 300, 640 x 480 at a scale of 1; she starts on a, at 2.
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("over its bottom") << QPoint(1000, 700) << QPoint(1000, 649);
+        QTest::newRow("over its right") << QPoint(1380, 400) << QPoint(1309, 400);
+        QTest::newRow("over its top") << QPoint(1000, 250) << QPoint(1000, 300);
+        QTest::newRow("over its left") << QPoint(780, 500) << QPoint(800, 500);
+        QTest::newRow("wholly on it") << QPoint(1200, 500) << QPoint(1200, 500);
+    }
+
+    // Run on two monitors by Form1_test_two_monitors.
+    void keptWhollyOnAMonitorOfAnotherScale()
+    {
+        QFETCH(QPoint, to);
+        QFETCH(QPoint, expected);
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        if (screens.size() != 2)
+            QSKIP("wants the two monitors of Form1_test_two_monitors");
+        QScreen* b = screens[1];
+        QCOMPARE(b->geometry(), QRect(800, 300, 640, 480));
+        QVERIFY(screens[0]->devicePixelRatio() != b->devicePixelRatio());
+        Form1 form(*m_frames);
+        showAndWait(form);
+        QCOMPARE(form.screen(), screens[0]);
+        form.move(to);
+        QTRY_COMPARE(form.screen(), b);
+        QTRY_COMPARE(form.frameGeometry(), QRect(expected, QSize(131, 131)));
+        QVERIFY(b->geometry().contains(form.frameGeometry()));
+        QCOMPARE(form.windowHandle()->geometry(), form.frameGeometry());
+    }
+
     void strayReleaseDoesNotMove_data()
     {
         QTest::addColumn<Stray>("stray");
@@ -728,6 +761,7 @@ private slots:
         QTest::newRow("after a menu choice") << Stray::AfterMenuChoice;
         QTest::newRow("after the dialog closed") << Stray::AfterDialogClosed;
         QTest::newRow("press on a label") << Stray::PressOnLabel;
+        QTest::newRow("right press during a drag") << Stray::RightPressDuringDrag;
     }
 
     void strayReleaseDoesNotMove()
@@ -757,6 +791,21 @@ private slots:
         case Stray::PressOnLabel:
             QTest::mousePress(label(form, "Label1"), Qt::LeftButton, {}, QPoint(2, 2));
             break;
+        case Stray::RightPressDuringDrag: {
+            // The right press opens the menu over the held drag, which it ends.
+            bool opened = false;
+            QTimer::singleShot(0, &form, [&opened] {
+                if (QWidget* menu = QApplication::activePopupWidget()) {
+                    opened = true;
+                    menu->close();
+                }
+            });
+            QTest::mousePress(form.clientArea(), Qt::LeftButton, {}, QPoint(10, 10));
+            QTest::mousePress(form.clientArea(), Qt::RightButton, {}, QPoint(20, 20));
+            QTest::mouseRelease(form.clientArea(), Qt::RightButton, {}, QPoint(20, 20));
+            QVERIFY(opened);
+            break;
+        }
         }
         const QPoint start = form.pos();
         QTest::mouseRelease(form.clientArea(), Qt::LeftButton, {}, QPoint(90, 70));

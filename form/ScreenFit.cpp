@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
+#include "ScreenFit.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace fumori {
+
+namespace {
+
+qint64 area(const QRect& r) { return r.isEmpty() ? 0 : qint64(r.width()) * r.height(); }
+
+qint64 squaredDistance(QPoint p, const QRect& r)
+{
+    const qint64 dx = std::max({r.left() - p.x(), 0, p.x() - r.right()});
+    const qint64 dy = std::max({r.top() - p.y(), 0, p.y() - r.bottom()});
+    return dx * dx + dy * dy;
+}
+
+// How far along one axis a span from first to last must move to lie within
+// low ... high; when it is longer, its start is kept in view.
+int shiftInto(int first, int last, int low, int high)
+{
+    return std::max(low - first, std::min(0, high - last));
+}
+
+} // namespace
+
+QPoint fitOnScreen(const QRect& window, const QList<QRect>& screens, const QRect& primary)
+{
+    const QRect* best = nullptr;
+    qint64 largest = 0;
+    for (const QRect& screen : screens) {
+        if (const qint64 part = area(window & screen); part > largest) {
+            largest = part;
+            best = &screen;
+        }
+    }
+    if (!best) {
+        qint64 nearest = std::numeric_limits<qint64>::max();
+        for (const QRect& screen : screens) {
+            if (const qint64 d = squaredDistance(window.center(), screen); !screen.isEmpty() && d < nearest) {
+                nearest = d;
+                best = &screen;
+            }
+        }
+    }
+    const QRect& screen = best ? *best : primary;
+    if (screen.isEmpty())
+        return window.topLeft();
+    return window.topLeft()
+        + QPoint(shiftInto(window.left(), window.right(), screen.left(), screen.right()),
+                 shiftInto(window.top(), window.bottom(), screen.top(), screen.bottom()));
+}
+
+} // namespace fumori
