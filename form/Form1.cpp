@@ -8,6 +8,7 @@
 #include "CaptionLabel.h"
 #include "ClientArea.h"
 #include "Clock.h"
+#include "CloseRequests.h"
 #include "Colour.h"
 #include "Drag.h"
 #include "FormTimers.h"
@@ -188,6 +189,12 @@ void Form1::showEvent(QShowEvent* event)
     connect(qApp, &QGuiApplication::screenAdded, this, &Form1::watchScreen, Qt::UniqueConnection);
     connect(qApp, &QGuiApplication::screenRemoved, this, &Form1::keepOnScreen,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    // Her window closed, she ends, with the dialog if it is open: the close
+    // goes through the event loop, not from inside the platform's event.
+    if (!m_closeRequests)
+        m_closeRequests = watchCloseRequests(*windowHandle(), [this] {
+            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        });
 }
 
 void Form1::watchScreen(QScreen* screen)

@@ -12,6 +12,9 @@
 #include <QImage>
 #include <QWidget>
 
+#include <memory>
+
+class QAbstractNativeEventFilter;
 class QMenu;
 class QScreen;
 
@@ -103,6 +106,8 @@ private:
     bool m_dragArmed = false;
     // Wayland alone lets no window place itself; there the compositor moves it.
     DragStyle m_dragStyle;
+    // What the window system lets her see of a close request the toolkit drops.
+    std::unique_ptr<QAbstractNativeEventFilter> m_closeRequests;
 };
 
 } // namespace fumori

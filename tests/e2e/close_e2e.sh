@@ -1,0 +1,50 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 The fumori developers
+# SPDX-License-Identifier: MIT
+# A close request for her window ends her with code 0 within a second,
+# whatever is open: with the version dialog open, sent as a close box would
+# with no window manager, and through openbox (wmctrl -c); and, with nothing
+# open, through openbox, where the toolkit's own close ends her.
+# Usage: close_e2e.sh FUMORI OUT_DIR
+. "$(dirname "$0")/lib.sh"
+e2e_setup close "$1" "$2"
+for tool in wmctrl openbox; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+e2e_start_x
+wm_pid=
+trap '[ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null || true; e2e_cleanup' EXIT
+
+# closed_by LABEL COMMAND...: COMMAND asks for her window to close; she must
+# be gone within a second, with code 0.
+closed_by() {
+    local label=$1
+    shift
+    "$@" || fail "$label: $* failed"
+    await 1 eval '! running' || fail "$label: still running a second after the close request"
+    wait_exit 1
+    [ "$exit_code" -eq 0 ] || fail "$label: exit code $exit_code"
+    echo "ok: $label"
+}
+
+e2e_start_fumori
+open_version_dialog
+closed_by "no window manager, the dialog open" "${WM_MESSAGE:?the path of wm_message}" delete "$window"
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+await 5 wm_running || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
+# managed: openbox lists her among its windows.
+managed() { wmctrl -l | grep -qi "^$(printf '0x%08x' "$window") "; }
+
+e2e_start_fumori
+wait_until "openbox does not list her window" 5 managed
+open_version_dialog
+settled
+closed_by "openbox, the dialog open" wmctrl -i -c "$window"
+
+e2e_start_fumori
+wait_until "openbox does not list her window" 5 managed
+settled
+closed_by "openbox, nothing open" wmctrl -i -c "$window"

@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: 2026 The fumori developers
+// SPDX-License-Identifier: MIT
+
+// What the X11 close filter takes from the toolkit: a window manager's
+// WM_DELETE_WINDOW for her window while a modal window is up, and nothing
+// else.
+
+#include <QDialog>
+#include <QTest>
+
+#ifdef FUMORI_XCB_CLOSE_REQUESTS
+#include "XcbCloseRequests.h"
+
+#include <xcb/xcb.h>
+
+using fumori::XcbCloseRequests;
+
+namespace {
+
+constexpr std::uint32_t kHer = 0x400005;
+constexpr XcbCloseRequests::Atoms kAtoms{300, 301};
+constexpr std::uint32_t kPing = 302;
+
+enum class Event { Delete, DeleteSent, Ping, OtherWindow, OtherType, ByteFormat, KeyPress };
+
+xcb_client_message_event_t message(Event e)
+{
+    xcb_client_message_event_t m{};
+    m.response_type = XCB_CLIENT_MESSAGE;
+    m.format = 32;
+    m.window = kHer;
+    m.type = kAtoms.protocols;
+    m.data.data32[0] = kAtoms.deleteWindow;
+    switch (e) {
+    case Event::Delete:
+        break;
+    case Event::DeleteSent:
+        m.response_type |= 0x80; // as a window manager's, sent by a client
+        break;
+    case Event::Ping:
+        m.data.data32[0] = kPing;
+        break;
+    case Event::OtherWindow:
+        m.window = kHer + 1;
+        break;
+    case Event::OtherType:
+        m.type = kPing;
+        break;
+    case Event::ByteFormat:
+        m.format = 8;
+        break;
+    case Event::KeyPress:
+        m.response_type = XCB_KEY_PRESS;
+        break;
+    }
+    return m;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Event)
+#endif
+
+class XcbCloseRequestsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+#ifdef FUMORI_XCB_CLOSE_REQUESTS
+    void takesOnlyHerCloseWhileModal_data()
+    {
+        QTest::addColumn<Event>("event");
+        QTest::addColumn<bool>("modal");
+        QTest::addColumn<QByteArray>("eventType");
+        QTest::addColumn<bool>("taken");
+        const QByteArray xcb("xcb_generic_event_t");
+        QTest::newRow("close, a dialog open") << Event::Delete << true << xcb << true;
+        QTest::newRow("close sent by the window manager") << Event::DeleteSent << true << xcb << true;
+        QTest::newRow("close, nothing open: the toolkit's") << Event::Delete << false << xcb << false;
+        QTest::newRow("ping") << Event::Ping << true << xcb << false;
+        QTest::newRow("another window") << Event::OtherWindow << true << xcb << false;
+        QTest::newRow("not WM_PROTOCOLS") << Event::OtherType << true << xcb << false;
+        QTest::newRow("not 32-bit data") << Event::ByteFormat << true << xcb << false;
+        QTest::newRow("a key press") << Event::KeyPress << true << xcb << false;
+        QTest::newRow("another platform's event")
+            << Event::Delete << true << QByteArray("windows_generic_MSG") << false;
+    }
+
+    void takesOnlyHerCloseWhileModal()
+    {
+        QFETCH(Event, event);
+        QFETCH(bool, modal);
+        QFETCH(QByteArray, eventType);
+        QFETCH(bool, taken);
+        QDialog dialog;
+        dialog.setModal(true);
+        if (modal) {
+            dialog.show();
+            QVERIFY(QGuiApplication::modalWindow());
+        }
+        int requested = 0;
+        XcbCloseRequests filter(kHer, kAtoms, [&] { ++requested; });
+        xcb_client_message_event_t m = message(event);
+        QCOMPARE(filter.nativeEventFilter(eventType, &m, nullptr), taken);
+        QCOMPARE(requested, taken ? 1 : 0);
+    }
+#else
+    void withoutXcb() { QSKIP("built without the X11 close filter"); }
+#endif
+};
+
+QTEST_MAIN(XcbCloseRequestsTest)
+#include "XcbCloseRequests_test.moc"
