@@ -36,5 +36,5 @@ function(fumori_add_two_monitor_test name executable)
     add_test(NAME ${name} COMMAND ${executable} ${ARGN})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${fumori_two_monitors};QT_QPA_PLATFORMTHEME=;QT_SCREEN_SCALE_FACTORS=a=2\\;b=1;LC_ALL=C.UTF-8"
-        TIMEOUT 60)
+        TIMEOUT 20)
 endfunction()

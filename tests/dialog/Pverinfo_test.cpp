@@ -165,6 +165,38 @@ private slots:
             QVERIFY(frame.top() == screen.top() || frame.bottom() == screen.bottom());
     }
 
+    void keptWhollyOnAMonitorNotAtTheOrigin_data()
+    {
+        // Monitor b: 800, 300, 640 x 480, beside a lower down; her client
+        // area is 129 x 129, the dialog 197 x 119.
+        QTest::addColumn<QPoint>("ownerAt");
+        QTest::newRow("near its bottom") << QPoint(1000, 700);
+        QTest::newRow("near its top left") << QPoint(790, 290);
+        QTest::newRow("near its bottom right") << QPoint(1350, 690);
+    }
+
+    // Run on two monitors by Pverinfo_test_two_monitors.
+    void keptWhollyOnAMonitorNotAtTheOrigin()
+    {
+        QFETCH(QPoint, ownerAt);
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        if (screens.size() != 2)
+            QSKIP("wants the two monitors of Pverinfo_test_two_monitors");
+        const QRect b(800, 300, 640, 480);
+        QCOMPARE(screens[1]->availableGeometry(), b);
+        QWidget owner;
+        owner.setGeometry(QRect(ownerAt, QSize(129, 129)));
+        owner.show();
+        QCOMPARE(owner.screen(), screens[1]);
+        Pverinfo dialog(&owner);
+        QRect frame;
+        runModal(dialog, [&](Pverinfo& d) {
+            frame = d.frameGeometry();
+            d.Command1_Click();
+        });
+        QVERIFY2(b.contains(frame), qPrintable(QStringLiteral("%1,%2").arg(frame.x()).arg(frame.y())));
+    }
+
     void centredOnTheAreaItIsGiven()
     {
         // A framed owner names its client area inside its own frame.

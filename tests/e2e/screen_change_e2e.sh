@@ -4,7 +4,8 @@
 # The screen shrinks under her: within a second all of her window is on it
 # again, moved as little as it takes, first with no window manager, then
 # under openbox. On a screen smaller than she is, her top-left corner stays
-# on it, so that her date and her menu can be reached.
+# on it, so that her date and her menu can be reached; and when the monitor
+# she is on goes away, she is put on the one beside it.
 # Usage: screen_change_e2e.sh FUMORI OUT_DIR
 . "$(dirname "$0")/lib.sh"
 e2e_setup screen_change "$1" "$2"
@@ -70,6 +71,17 @@ shrink() {
     await 1 her_at 0 0 || fail "$1: at +$x+$y on the 100 x 80 screen, not at its top left within a second"
     echo "ok: $1: from +40+30 to +$x+$y on 100 x 80"
     set_screen 1024 768
+    # Two monitors side by side, and the right one, hers, goes away.
+    xrandr --setmonitor left 512/135x768/203+0+0 "$output" >/dev/null
+    xrandr --setmonitor right 512/135x768/203+512+0 none
+    move_her 700 300
+    settled
+    xrandr --delmonitor right
+    screen_w=512
+    await 1 on_screen || fail "$1: at +$x+$y, not all on the monitor left within a second"
+    [ "$x,$y" = 381,300 ] || fail "$1: moved further than it takes, to +$x+$y"
+    echo "ok: $1: from +700+300 to +$x+$y on the monitor left"
+    xrandr --delmonitor left
     settled
     running || fail "$1: fumori died"
 }
