@@ -12,7 +12,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -52,7 +51,7 @@ Pverinfo::Pverinfo(QWidget* owner, const QRect& ownerArea)
     : QDialog(owner,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                   | Qt::MSWindowsFixedSizeDialogHint),
-      m_banner(QPixmap::fromImage(builtInPicture(QStringLiteral(":/banner.bmp"), "bmp"))),
+      m_banner(new QLabel(this)),
       m_name(new QLabel(QString::fromUtf8(kProgramName), this)),
       m_ok(new QPushButton(QStringLiteral("OK"), this))
 {
@@ -63,6 +62,16 @@ Pverinfo::Pverinfo(QWidget* owner, const QRect& ownerArea)
     setModal(true);
     setFixedSize(twipsRect(0, 0, kDialogClientWidth, kDialogClientHeight).size());
     setFont(gothicFont(kDialogFont));
+
+    // Unscaled from the top-left, under the name and OK; the banner is a
+    // little larger than the client area, so its right and bottom edges are
+    // cut off.
+    m_banner->setObjectName(QStringLiteral("Banner"));
+    m_banner->setPixmap(QPixmap::fromImage(builtInPicture(QStringLiteral(":/banner.bmp"), "bmp")));
+    m_banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_banner->setGeometry(rect());
+    m_banner->setAccessibleName(QStringLiteral("ふもりちゃんの絵"));
+    m_banner->setAccessibleDescription(QStringLiteral("ピンクの髪に赤いリボン、セーラー服で笑う女の子"));
 
     m_name->setObjectName(QStringLiteral("Label1"));
     m_name->setGeometry(twipsRect(kNamePlate));
@@ -83,6 +92,11 @@ Pverinfo::Pverinfo(QWidget* owner, const QRect& ownerArea)
     m_ok->setDefault(true);
     m_ok->setFocus();
     connect(m_ok, &QPushButton::clicked, this, &Pverinfo::Command1_Click);
+    // What it shows, spoken as it opens after its title: a screen reader
+    // reads a dialog's texts only when they run to a few words.
+    setAccessibleDescription(
+        QStringLiteral("%1。%2（画像）：%3")
+            .arg(m_name->text(), m_banner->accessibleName(), m_banner->accessibleDescription()));
 
     if (owner) {
         m_ownerArea = ownerArea.isNull() ? owner->geometry() : ownerArea;
@@ -115,13 +129,5 @@ void Pverinfo::moveEvent(QMoveEvent* event)
 }
 
 void Pverinfo::Command1_Click() { close(); }
-
-void Pverinfo::paintEvent(QPaintEvent*)
-{
-    // Unscaled from the top-left; the banner is a little larger than the
-    // client area, so its right and bottom edges are cut off.
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, m_banner);
-}
 
 } // namespace fumori

@@ -5,7 +5,6 @@
 
 #include <QDialog>
 #include <QMargins>
-#include <QPixmap>
 #include <QRect>
 
 class QLabel;
@@ -14,7 +13,9 @@ class QPushButton;
 namespace fumori {
 
 // The version dialog: the banner, the program's name and OK. It lives only
-// while shown; every opening builds a new one.
+// while shown; every opening builds a new one. A screen reader meets the
+// banner as the picture it is, and hears the name and the picture as the
+// dialog opens.
 class Pverinfo : public QDialog {
     Q_OBJECT
 
@@ -29,7 +30,6 @@ public:
     void Command1_Click();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
@@ -38,7 +38,7 @@ private:
     QRect m_ownerArea;
     QRect m_screenArea;
     QMargins m_placedFrame; // the window manager's frame place() allowed for
-    QPixmap m_banner;
+    QLabel* m_banner;
     QLabel* m_name;
     QPushButton* m_ok;
 };

@@ -42,10 +42,11 @@ namespace fumori {
 namespace {
 
 // A text of the layout table over the picture.
-CaptionLabel* textLabel(const QString& name, const TextLayout& text, QWidget* client)
+CaptionLabel* textLabel(const QString& name, const TextLayout& text, QWidget* client,
+                        CaptionLabel::Presence presence = CaptionLabel::Presence::Label)
 {
     return new CaptionLabel(name, twipsRect(text.design), text.anchor, qColor(text.colour),
-                            gothicFont(text.font), client, rightInsetPixels(text));
+                            gothicFont(text.font), client, rightInsetPixels(text), presence);
 }
 
 struct MenuEntry {
@@ -84,7 +85,8 @@ Form1::Form1(const FrameStore& frames, DragStyle drag, QWidget* parent)
           new ClientArea(m_picture, twipsRect(kFrameWidth, kFrameWidth, kClientSize, kClientSize), this)),
       m_date(textLabel(QStringLiteral("Label1"), kDateText, m_client)),
       m_time(textLabel(QStringLiteral("Label2"), kTimeText, m_client)),
-      m_speech(textLabel(QStringLiteral("Label3"), kSpeechText, m_client)),
+      m_speech(
+          textLabel(QStringLiteral("Label3"), kSpeechText, m_client, CaptionLabel::Presence::Notification)),
       m_sulkSpot(new Hotspot(QStringLiteral("Image6"), twipsRect(kSulkSpot), m_client)),
       m_menu(new PopupMenu(QStringLiteral("ﾌﾓﾘ"), this)),
       m_timers(new FormTimers(m_state, *this, this)),
@@ -108,6 +110,11 @@ Form1::Form1(const FrameStore& frames, DragStyle drag, QWidget* parent)
     connect(&m_services, &QtWindowServices::frameChosen, this, &Form1::showPicture);
     connect(m_sulkSpot, &Hotspot::clicked, this, &Form1::Image6_Click);
     m_sulkSpot->setAccessibleName(QStringLiteral("ふくれっ面"));
+    // The keyboard starts on her window, which Tab passes to the hotspot and
+    // back: given to the hotspot, the focus would first name a button where
+    // a screen reader should name her.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
     connect(m_client, &ClientArea::pressed, this, &Form1::Form_MouseDown);
     connect(m_client, &ClientArea::released, this, [this](Qt::MouseButton button, QPointF globalPointer) {
         // From the global position: once the pointer has crossed onto a
@@ -118,6 +125,7 @@ Form1::Form1(const FrameStore& frames, DragStyle drag, QWidget* parent)
     });
     buildMenu();
     Form_Load(m_state, m_services);
+    describeClock();
 }
 
 Form1::~Form1() = default;
@@ -170,7 +178,7 @@ void Form1::keyPressEvent(QKeyEvent* event)
         || event->keyCombination() == QKeyCombination(Qt::ShiftModifier, Qt::Key_F10)) {
         event->accept();
         m_dragArmed = false;
-        m_menu->exec(mapToGlobal(rect().center()));
+        m_menu->execFromKeyboard(mapToGlobal(rect().center()));
         return;
     }
     QWidget::keyPressEvent(event);
@@ -260,7 +268,18 @@ void Form1::Timer1_Timer() { fumori::Timer1_Timer(m_state, m_services); }
 qint64 Form1::Timer2_Timer()
 {
     fumori::Timer2_Timer(m_services);
+    describeClock();
     return m_services.nextMinuteTurn();
+}
+
+void Form1::describeClock()
+{
+    // What a screen reader says after her name as her window takes the
+    // focus: the time and the date, as shown. Most readings leave both
+    // texts as they were, with no change to tell.
+    const QString clock = m_time->text() + QLatin1Char(' ') + m_date->text();
+    if (clock != accessibleDescription())
+        setAccessibleDescription(clock);
 }
 
 void Form1::betweenTicks(void (*handler)(MascotState&, WindowServices&))

@@ -15,7 +15,6 @@
 #include <memory>
 
 class QAbstractNativeEventFilter;
-class QMenu;
 class QScreen;
 
 namespace fumori {
@@ -25,6 +24,7 @@ class ClientArea;
 class FormTimers;
 class FrameStore;
 class Hotspot;
+class PopupMenu;
 
 // The mascot window: a square in a thin frame showing one stored picture,
 // with the date, the time and the speech text over it. It owns everything that lasts
@@ -79,6 +79,7 @@ private:
     // first catch up and then sleep for the state it leaves.
     void betweenTicks(void (*handler)(MascotState&, WindowServices&));
     void buildMenu();
+    void describeClock();
     // After a change of her screen or of the screens' geometry: all of her
     // on one screen, at her size there.
     void keepOnScreen();
@@ -96,7 +97,7 @@ private:
     CaptionLabel* m_time;
     CaptionLabel* m_speech;
     Hotspot* m_sulkSpot;
-    QMenu* m_menu;
+    PopupMenu* m_menu;
     FormTimers* m_timers;
     QtWindowServices m_services;
     // Set by a left press on the client area, spent by the release that

@@ -3,6 +3,9 @@
 
 #include "Hotspot.h"
 
+#include "PressKeys.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace fumori {
@@ -11,6 +14,9 @@ Hotspot::Hotspot(const QString& name, const QRect& area, QWidget* parent) : QWid
 {
     setObjectName(name);
     setGeometry(area);
+    // The keyboard's way, not the mouse's: a click leaves the focus where
+    // it was.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void Hotspot::click() { emit clicked(); }
@@ -29,6 +35,17 @@ void Hotspot::mouseReleaseEvent(QMouseEvent* event)
         return;
     if (rect().contains(event->position().toPoint()))
         click();
+}
+
+void Hotspot::keyPressEvent(QKeyEvent* event)
+{
+    // Any other key is her window's, such as the one that opens the menu.
+    if (!isPressKey(event->key()))
+        return QWidget::keyPressEvent(event);
+    // A held key is one press.
+    if (!event->isAutoRepeat())
+        click();
+    event->accept();
 }
 
 } // namespace fumori

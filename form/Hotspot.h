@@ -8,7 +8,9 @@
 namespace fumori {
 
 // An invisible click area over the picture. Every press on it is its own;
-// a left press released inside it is a click.
+// a left press released inside it is a click. Tab reaches it, and Space or
+// Return on it is a click too; it draws nothing, focused or not, so her
+// picture looks the same to a user of the mouse.
 class Hotspot : public QWidget {
     Q_OBJECT
 
@@ -24,6 +26,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool m_leftDown = false;

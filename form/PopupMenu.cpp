@@ -3,13 +3,39 @@
 
 #include "PopupMenu.h"
 
+#include "PressKeys.h"
+
+#include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace fumori {
 
 PopupMenu::PopupMenu(const QString& title, QWidget* parent) : QMenu(title, parent) {}
+
+void PopupMenu::execFromKeyboard(const QPoint& at)
+{
+    // Once the opening is done: Qt tells a screen reader of her window as
+    // active again while the menu opens, which would take the word from an
+    // entry made current sooner.
+    QMetaObject::invokeMethod(this, &PopupMenu::makeFirstEntryCurrent, Qt::QueuedConnection);
+    exec(at);
+}
+
+void PopupMenu::makeFirstEntryCurrent()
+{
+    if (!isVisible())
+        return;
+    const QList<QAction*> entries = actions();
+    const auto first = std::find_if(entries.begin(), entries.end(), [](const QAction* entry) {
+        return !entry->isSeparator() && entry->isVisible() && entry->isEnabled();
+    });
+    if (first != entries.end())
+        setActiveAction(*first);
+}
 
 void PopupMenu::closeEvent(QCloseEvent* event)
 {
@@ -61,18 +87,9 @@ void PopupMenu::keyReleaseEvent(QKeyEvent* event)
 
 void PopupMenu::keyPressEvent(QKeyEvent* event)
 {
-    // The keys that run the current entry; a held arrow key still walks.
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-    case Qt::Key_Select:
-        if (isRepeat(event))
-            return event->accept();
-        break;
-    default:
-        break;
-    }
+    // A held key runs no entry; a held arrow key still walks.
+    if (isPressKey(event->key()) && isRepeat(event))
+        return event->accept();
     QMenu::keyPressEvent(event);
 }
 

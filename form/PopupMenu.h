@@ -28,6 +28,11 @@ class PopupMenu : public QMenu {
 public:
     PopupMenu(const QString& title, QWidget* parent);
 
+    // Runs the menu as its key opens it: with the first entry current, so
+    // that a screen reader names the menu and that entry, and Return
+    // chooses it. Opened by the mouse (exec), no entry is current.
+    void execFromKeyboard(const QPoint& at);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -42,6 +47,8 @@ private:
     // finds the press already queued behind the release, which a busy
     // machine defeats; the timestamps say it whatever the timing.
     bool isRepeat(const QKeyEvent* event) const;
+
+    void makeFirstEntryCurrent();
 
     // A press or release of another button than the left over the menu.
     bool isStrayButton(const QMouseEvent* event) const;

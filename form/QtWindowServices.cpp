@@ -23,13 +23,11 @@ void QtWindowServices::moveSpeechLeft(Twips left)
 void QtWindowServices::setCaption(Label which, std::string_view utf8)
 {
     std::string& shown = m_captions.at(static_cast<std::size_t>(which));
-    if (utf8 == shown) {
-        // A clock reading mostly repeats its texts, but the speech is set
-        // only when she starts to speak: the same words again are said again.
-        if (which == Label::Label3)
-            label(which).announce();
+    // A clock reading mostly repeats its texts. The same speech again is
+    // spoken again all the same: a screen reader speaks it as it comes into
+    // her window.
+    if (utf8 == shown)
         return;
-    }
     shown = utf8;
     label(which).setCaption(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }

@@ -4,13 +4,11 @@
 # The real program as a screen reader meets it: through AT-SPI, on a session
 # bus of the test's own. A table of checks walks the accessible tree, presses
 # the hotspot through its action, opens the menu with the keyboard and
-# listens to what she says.
+# listens to what she says: her speech shows as a notification only while it
+# is inside her window.
 # Usage: accessibility_e2e.sh FUMORI OUT_DIR FRAMES_DIR
-if [ -z "${FUMORI_TEST_BUS:-}" ]; then
-    command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session is not installed" >&2; exit 1; }
-    exec env FUMORI_TEST_BUS=1 dbus-run-session -- bash "$0" "$@"
-fi
 . "$(dirname "$0")/lib.sh"
+e2e_own_bus "$0" "$@"
 e2e_setup accessibility "$1" "$2"
 frames=$3
 # Debian's python3-pyatspi, whatever python3 comes first on the PATH.
@@ -40,20 +38,13 @@ import pyatspi
 from gi.repository import Atspi, GLib
 
 program, lib, frames = sys.argv[1], sys.argv[2], sys.argv[3]
+sys.path.insert(0, os.path.dirname(lib))
+from checks import Failed, expect, run, start  # noqa: E402
 NAME = "ふもりちゃん\u3000'99"
 MENU = [("menu item", "ｺﾏﾝﾄﾞ?"), ("separator", ""), ("menu item", "JAFCON"), ("menu item", "ｷｬﾗｼｮｰ"),
         ("menu item", "ﾜﾝﾌｪｽ"), ("menu item", "夏ｺﾐ"), ("separator", ""), ("menu item", "情報"),
         ("separator", ""), ("menu item", "終了")]
 WEEKDAYS = "月火水木金土日"  # Python's weekday() counts from Monday
-
-
-class Failed(Exception):
-    pass
-
-
-def expect(ok, what):
-    if not ok:
-        raise Failed(what)
 
 
 # What the program told the bus, as (event type, role, name, detail1, source).
@@ -158,6 +149,14 @@ def check_window_name():
     her = frame()
     expect(her.getRoleName() == "frame", f"her window is a {her.getRoleName()}")
     expect(her.name == NAME, f"her window is named {her.name!r}")
+    # What a screen reader says after her name: the time and the date shown,
+    # read between two clock readings.
+    def described():
+        before = " ".join(reversed(clock_texts(datetime.datetime.now())))
+        description = frame().description
+        after = " ".join(reversed(clock_texts(datetime.datetime.now())))
+        return description in (before, after)
+    expect(listen(3, described), f"her window is described as {frame().description!r}")
 
 
 def check_date():
@@ -221,6 +220,8 @@ def walk_to(entry):
     heard.clear()
     keys("shift+F10")
     expect(listen(3, lambda: popup(1)), "shift+F10 opened no menu")
+    # Opened by its key, the menu starts on its first entry.
+    listen(3, focused_item)
     for _ in range(3 * len(MENU)):
         if focused_item() == entry:
             break
@@ -244,16 +245,37 @@ def countdown_text():
     return f"「ｺﾐｯｸﾏｰｹｯﾄ５６まで後、{days}日です☆」"
 
 
-def said(text):
-    return [h for h in heard if h[0] == "object:property-change:accessible-name" and h[1] == "label" and h[2] == text]
+def shown(text):
+    return [h for h in heard if h[0] == "object:state-changed:showing" and h[1] == "notification"
+            and h[2] == text and h[3] == 1]
+
+
+def speech():
+    found = inside(frame(), "notification")
+    expect(len(found) == 1, f"{len(found)} notifications instead of one")
+    return found[0]
+
+
+def showing(acc):
+    return acc.getState().contains(pyatspi.STATE_SHOWING)
 
 
 def check_speech():
     # Twice the same: the second time is spoken too.
     for time_ in ("first", "second"):
+        heard.clear()
         choose("夏ｺﾐ")
-        expect(listen(3, lambda: said(countdown_text())), f"the {time_} countdown was not announced")
-        expect(countdown_text() in [label.name for label in labels()], "no label reads the speech")
+        expect(listen(5, lambda: shown(countdown_text())), f"the {time_} countdown did not show")
+        expect(speech().name == countdown_text(), f"the speech reads {speech().name!r}")
+    expect(len(shown(countdown_text())) == 1, f"the second countdown showed {len(shown(countdown_text()))} times")
+
+
+def check_speech_waits_hidden():
+    expect(not showing(speech()), "the speech text shows while it waits outside her window")
+
+
+def check_speech_leaves():
+    expect(listen(10, lambda: not showing(speech())), "the speech text still shows once it has scrolled past her")
 
 
 def dialogs():
@@ -267,7 +289,8 @@ def check_dialog():
     dialog = found[0]
     expect(dialog.name == "ﾊﾞｰｼﾞｮﾝ情報", f"the dialog is named {dialog.name!r}")
     inside = [(c.getRoleName(), c.name) for c in children(dialog)]
-    expect(("label", NAME) in inside and ("push button", "OK") in inside, f"the dialog holds {inside}")
+    expect(("label", NAME) in inside and ("push button", "OK") in inside
+           and ("image", "ふもりちゃんの絵") in inside, f"the dialog holds {inside}")
     ok = [c for c in children(dialog) if c.getRoleName() == "push button"][0]
     ok.queryAction().doAction(0)
     expect(listen(3, lambda: not dialogs()), "pressing OK did not close the dialog")
@@ -284,48 +307,21 @@ def check_quit():
 
 
 CHECKS = [
-    ("her window is named after her", check_window_name),
+    ("her window is named after her and described by the time and the date", check_window_name),
     ("the date label reads the date shown", check_date),
     ("the time label reads the time shown", check_time),
     ("the hotspot is a button whose press makes her sulk", check_hotspot),
     ("Shift+F10 opens her menu of ten entries over her", lambda: check_menu("shift+F10")),
     ("the Menu key opens it too", lambda: check_menu("Menu")),
-    ("a countdown is spoken, and spoken again", check_speech),
-    ("the version dialog is a dialog with its name and OK", check_dialog),
+    ("the speech does not show while it waits outside her window", check_speech_waits_hidden),
+    ("a countdown shows as a notification, and shows again", check_speech),
+    ("the speech does not show once it has scrolled past her", check_speech_leaves),
+    ("the version dialog is a dialog with its name, its banner and OK", check_dialog),
     ("終了 from the keyboard ends her cleanly", check_quit),
 ]
 
 
-def start(path):
-    """Starts the program and puts its X window in the environment, for lib.sh."""
-    with open(f"{os.environ['shots']}/fumori.stderr", "w") as stderr:
-        started = subprocess.Popen([path], stderr=stderr)
-    for _ in range(100):
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(started.pid)],
-                               capture_output=True, text=True).stdout.split()
-        if found:
-            os.environ["window"] = found[0]
-            return started
-        if started.poll() is not None:
-            raise SystemExit("FAIL: fumori exited at start")
-        time.sleep(0.1)
-    started.kill()
-    raise SystemExit("FAIL: no fumori window appeared")
-
-
 fumori = start(program)
 pid = fumori.pid
-failures = 0
-try:
-    for name, check in CHECKS:
-        try:
-            check()
-            print(f"ok: {name}")
-        except Failed as e:
-            failures += 1
-            print(f"FAIL: {name}: {e}", file=sys.stderr)
-finally:
-    if fumori.poll() is None:
-        fumori.kill()
-sys.exit(1 if failures else 0)
+sys.exit(run(CHECKS, fumori))
 EOF

@@ -19,6 +19,15 @@ settled() {
     fail "she answered no ping in 20 s"
 }
 
+# e2e_own_bus "$0" "$@": runs the script again on a session bus of its own
+# (dbus-run-session), so that the accessibility bus it starts on demand is
+# this test's alone; returns at once in the script so run.
+e2e_own_bus() {
+    [ -z "${FUMORI_TEST_BUS:-}" ] || return 0
+    command -v dbus-run-session >/dev/null || fail "dbus-run-session is not installed"
+    exec env FUMORI_TEST_BUS=1 dbus-run-session -- bash "$@"
+}
+
 e2e_setup() {
     test_name=$1
     fumori=$2

@@ -7,12 +7,19 @@
 #include "Form1.h"
 #include "FrameStore.h"
 #include "Hotspot.h"
+#include "Pverinfo.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QDateTime>
 #include <QMenu>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <optional>
 
 using namespace fumori;
@@ -20,6 +27,45 @@ using namespace fumori;
 namespace {
 
 QAccessibleInterface* interfaceOf(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+
+CaptionLabel* label(const Form1& form, const char* name)
+{
+    return form.findChild<CaptionLabel*>(QString::fromLatin1(name));
+}
+
+void showAndWait(QWidget& w)
+{
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+}
+
+// Runs inMenu once her menu has opened and all that the opening posted is
+// done, then closes the menu if inMenu left it open.
+void onceOpen(Form1& form, const std::function<void(QMenu*)>& inMenu)
+{
+    QMenu* menu = form.findChild<QMenu*>(QStringLiteral("gfumori"));
+    auto* connection = new QMetaObject::Connection;
+    *connection = QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, inMenu, connection] {
+        QObject::disconnect(*connection);
+        delete connection;
+        QTimer::singleShot(0, menu, [menu, inMenu] {
+            auto closeMenu = qScopeGuard([menu] {
+                if (menu->isVisible())
+                    menu->close();
+            });
+            inMenu(menu);
+        });
+    });
+}
+
+// Ticks her until the speech text has come into her window or left it, for
+// at most the ticks a countdown takes.
+bool tickUntilInside(Form1& form, const CaptionLabel& speech, bool inside)
+{
+    for (int i = 0; i < 200 && speech.isInsideParent() != inside; ++i)
+        form.Timer1_Timer();
+    return speech.isInsideParent() == inside;
+}
 
 } // namespace
 
@@ -36,13 +82,21 @@ private slots:
         m_frames = FrameStore::load();
     }
 
-    void windowIsNamedAfterHer()
+    void windowIsNamedAfterHerAndDescribedByTheClock()
     {
         Form1 form(*m_frames);
+        QDateTime wall(QDate(1999, 8, 13), QTime(9, 59, 58));
+        form.services().setWallClock([&wall] { return wall.toMSecsSinceEpoch(); });
+        form.Timer2_Timer();
         QAccessibleInterface* window = interfaceOf(&form);
         QVERIFY(window);
         QCOMPARE(window->role(), QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("ふもりちゃん　'99"));
+        // Spoken after her name as her window takes the focus: the time, then the date.
+        QCOMPARE(window->text(QAccessible::Description), QStringLiteral("9:59 8月13日（金）"));
+        wall = wall.addSecs(2);
+        form.Timer2_Timer();
+        QCOMPARE(window->text(QAccessible::Description), QStringLiteral("10:00 8月13日（金）"));
     }
 
     void menuIsNamedByItsCaption()
@@ -53,6 +107,59 @@ private slots:
         QCOMPARE(menu->role(), QAccessible::PopupMenu);
         QCOMPARE(menu->text(QAccessible::Name), QStringLiteral("ﾌﾓﾘ"));
         QCOMPARE(menu->childCount(), 10); // the entries and the separators
+    }
+
+    void keyboardOpensTheMenuOnItsFirstEntry_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::addColumn<QString>("current");
+        QTest::newRow("Menu key") << 0 << QStringLiteral("gscan");
+        QTest::newRow("Shift+F10") << 1 << QStringLiteral("gscan");
+        QTest::newRow("Shift+F10 with the sulk spot focused") << 2 << QStringLiteral("gscan");
+        QTest::newRow("right-click") << 3 << QString();
+    }
+
+    void keyboardOpensTheMenuOnItsFirstEntry()
+    {
+        QFETCH(int, way);
+        QFETCH(QString, current);
+        Form1 form(*m_frames);
+        showAndWait(form);
+        std::optional<QString> seen;
+        bool windowActive = true;
+        onceOpen(form, [&](QMenu* menu) {
+            seen = menu->activeAction() ? menu->activeAction()->objectName() : QString();
+            // The menu has the keyboard: her window is not the active one.
+            windowActive = interfaceOf(&form)->state().active;
+        });
+        switch (way) {
+        case 0:
+            QTest::keyClick(&form, Qt::Key_Menu);
+            break;
+        case 1:
+            QTest::keyClick(&form, Qt::Key_F10, Qt::ShiftModifier);
+            break;
+        case 2: {
+            auto* spot = form.findChild<Hotspot*>(QStringLiteral("Image6"));
+            spot->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(spot, Qt::Key_F10, Qt::ShiftModifier);
+            break;
+        }
+        default:
+            QTest::mousePress(form.clientArea(), Qt::RightButton, {}, QPoint(60, 60));
+            break;
+        }
+        QCOMPARE(seen, std::optional<QString>(current));
+        QVERIFY(!windowActive);
+    }
+
+    void returnOnAFreshKeyboardMenuChoosesTheFirstEntry()
+    {
+        Form1 form(*m_frames);
+        showAndWait(form);
+        onceOpen(form, [](QMenu* menu) { QTest::keyClick(menu, Qt::Key_Return); });
+        QTest::keyClick(&form, Qt::Key_Menu);
+        QCOMPARE(form.state().mode, Mode::answer); // ｺﾏﾝﾄﾞ?
     }
 
     void hotspotIsAButtonWhosePressIsAClick()
@@ -77,19 +184,119 @@ private slots:
         QCOMPARE(form.currentFrame(), after);
     }
 
-    void textsAreNamedByWhatTheyShow()
+    void tabReachesTheHotspotAndBack()
+    {
+        Form1 form(*m_frames);
+        showAndWait(form);
+        auto* spot = form.findChild<Hotspot*>(QStringLiteral("Image6"));
+        // Her window holds the keyboard first, so a screen reader names her.
+        QCOMPARE(QApplication::focusWidget(), &form);
+        QTest::keyClick(&form, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), spot);
+        QVERIFY(interfaceOf(spot)->state().focused);
+        QTest::keyClick(spot, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &form);
+        // A click leaves the focus where it was.
+        QTest::mouseClick(spot, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), &form);
+    }
+
+    void focusLeavesHerPictureAsItWas()
+    {
+        Form1 form(*m_frames);
+        showAndWait(form);
+        form.Timer1_Timer(); // Image4(0)
+        const QImage unfocused = form.grab().toImage();
+        auto* spot = form.findChild<Hotspot*>(QStringLiteral("Image6"));
+        spot->setFocus(Qt::TabFocusReason);
+        QVERIFY(spot->hasFocus());
+        QCOMPARE(form.grab().toImage(), unfocused);
+    }
+
+    void keysPressTheHotspot_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<bool>("repeat");
+        QTest::addColumn<bool>("presses");
+        QTest::newRow("Space") << Qt::Key_Space << false << true;
+        QTest::newRow("Return") << Qt::Key_Return << false << true;
+        QTest::newRow("Enter") << Qt::Key_Enter << false << true;
+        QTest::newRow("Space held") << Qt::Key_Space << true << false;
+        QTest::newRow("a letter") << Qt::Key_A << false << false;
+    }
+
+    void keysPressTheHotspot()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(bool, repeat);
+        QFETCH(bool, presses);
+        Form1 form(*m_frames);
+        form.Timer1_Timer(); // Image4(0)
+        auto* spot = form.findChild<Hotspot*>(QStringLiteral("Image6"));
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), repeat);
+        QCoreApplication::sendEvent(spot, &press);
+        QCOMPARE(form.currentFrame() == Image5, presses);
+    }
+
+    void speechIsANotificationShowingOnlyInsideHerWindow()
+    {
+        Form1 form(*m_frames);
+        showAndWait(form);
+        CaptionLabel& speech = *label(form, "Label3");
+        QAccessibleInterface* text = interfaceOf(&speech);
+        QVERIFY(text);
+        QCOMPARE(text->role(), QAccessible::Notification);
+
+        // Waiting just right of her window, it is off the screen.
+        form.gcomi_Click();
+        QCOMPARE(text->text(QAccessible::Name), speech.text());
+        QVERIFY(text->state().offscreen);
+        QVERIFY(tickUntilInside(form, speech, true));
+        QVERIFY(!text->state().offscreen);
+        QVERIFY(tickUntilInside(form, speech, false));
+        QVERIFY(text->state().offscreen);
+        // The same words again come in again.
+        form.gcomi_Click();
+        QVERIFY(text->state().offscreen);
+        QVERIFY(tickUntilInside(form, speech, true));
+        // Cut short while inside, a new speech goes back out and comes in anew.
+        form.gscan_Click();
+        QVERIFY(text->state().offscreen);
+        QVERIFY(tickUntilInside(form, speech, true));
+        QVERIFY(!text->state().offscreen);
+    }
+
+    void clockTextsAreLabelsNamedByWhatTheyShow()
     {
         Form1 form(*m_frames);
         form.Timer2_Timer();
-        form.gcomi_Click();
-        for (const char* name : {"Label1", "Label2", "Label3"}) {
-            const auto* label = form.findChild<CaptionLabel*>(QString::fromLatin1(name));
-            QAccessibleInterface* text = interfaceOf(const_cast<CaptionLabel*>(label));
+        for (const char* name : {"Label1", "Label2"}) {
+            CaptionLabel* clock = label(form, name);
+            QAccessibleInterface* text = interfaceOf(clock);
             QVERIFY(text);
             QCOMPARE(text->role(), QAccessible::StaticText);
-            QVERIFY(!label->text().isEmpty());
-            QCOMPARE(text->text(QAccessible::Name), label->text());
+            QVERIFY(!clock->text().isEmpty());
+            QCOMPARE(text->text(QAccessible::Name), clock->text());
         }
+    }
+
+    void dialogDescribesItsNameAndBanner()
+    {
+        Pverinfo dialog(nullptr);
+        QAccessibleInterface* banner = interfaceOf(dialog.findChild<QLabel*>(QStringLiteral("Banner")));
+        QVERIFY(banner);
+        QCOMPARE(banner->role(), QAccessible::Graphic);
+        QVERIFY(!banner->text(QAccessible::Name).isEmpty());
+        QVERIFY(!banner->text(QAccessible::Description).isEmpty());
+        // Spoken as it opens, after its title.
+        const QString said = interfaceOf(&dialog)->text(QAccessible::Description);
+        QVERIFY2(said.startsWith(QStringLiteral("ふもりちゃん　'99")), qPrintable(said));
+        QVERIFY2(said.contains(banner->text(QAccessible::Name))
+                     && said.contains(banner->text(QAccessible::Description)),
+                 qPrintable(said));
+        QAccessibleInterface* ok = interfaceOf(dialog.findChild<QPushButton*>(QStringLiteral("Command1")));
+        QCOMPARE(ok->role(), QAccessible::Button);
+        QCOMPARE(ok->text(QAccessible::Name), QStringLiteral("OK"));
     }
 };
 
