@@ -14,7 +14,8 @@ run_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev fonts-ipafont-gothi
 test_packages=(qt6-svg-dev libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick
                desktop-file-utils appstream appstream-util dpkg-dev lintian reuse file
-               weston qt6-wayland tzdata at-spi2-core python3-pyatspi dbus-daemon dbus-bin openbox wmctrl clang-format)
+               weston qt6-wayland tzdata at-spi2-core python3-pyatspi dbus-daemon dbus-bin openbox wmctrl clang-format
+               orca speech-dispatcher)
 
 install_missing() {
     local missing=()

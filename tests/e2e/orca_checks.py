@@ -1,0 +1,283 @@
+# SPDX-FileCopyrightText: 2026 The fumori developers
+# SPDX-License-Identifier: MIT
+"""What Orca says of her, row by row: started by orca_e2e.sh once Orca is
+speaking. Each check drives her with the keyboard (or the mouse, where the
+mouse is what it is about) and waits for Orca's words in its debug file,
+never for a fixed time.
+
+Usage: orca_checks.py FUMORI ORCA_DEBUG_FILE LIB_SH"""
+
+import datetime
+import os
+import re
+import subprocess
+import sys
+import time
+
+from checks import Failed, expect, run, start
+
+program, debug_file, lib = sys.argv[1], sys.argv[2], sys.argv[3]
+NAME = "ふもりちゃん\u3000'99"
+WINDOW = f"{NAME} frame."
+ENTRIES = ["ｺﾏﾝﾄﾞ?", "JAFCON", "ｷｬﾗｼｮｰ", "ﾜﾝﾌｪｽ", "夏ｺﾐ", "情報", "終了"]
+ANSWERS = ["「ヒットしませんでした☆」", "「ただいま混みあっていますぅ」", "「ココは圏外ですぅ☆」",
+           "「ｺﾏﾝﾄﾞまたはﾌｧｲﾙ名が違います」"]
+WEEKDAYS = "月火水木金土日"  # Python's weekday() counts from Monday
+# Generous: a loaded machine may take this long over what an idle one does at once.
+SPEECH_WAIT = 20
+# An excuse waits up to nine seconds before she speaks it.
+EXCUSE_WAIT = 40
+
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{'established'")
+
+
+def spoken():
+    """Everything Orca has said so far, one utterance a line."""
+    with open(debug_file, encoding="utf-8", errors="replace") as f:
+        return [m.group(1).rstrip() for m in map(SPOKEN.search, f) if m]
+
+
+def wait(seconds, found):
+    """found()'s first true value, or None once seconds have passed."""
+    end = time.monotonic() + seconds
+    while True:
+        value = found()
+        if value or time.monotonic() > end:
+            return value
+        time.sleep(0.1)
+
+
+class Listening:
+    """What Orca says from now on."""
+
+    def __init__(self):
+        self.start = len(spoken())
+
+    def said(self):
+        return spoken()[self.start:]
+
+    def until(self, what, found, seconds=SPEECH_WAIT):
+        """Waits for found(said) to give a value; fails saying what was heard instead."""
+        value = wait(seconds, lambda: found(self.said()))
+        expect(value, f"{what}; Orca said {self.said()}")
+        return value
+
+
+def entry(text):
+    """The menu entry an utterance names, if any: Orca ends a name without a stop with one."""
+    for name in ENTRIES:
+        if text in (name, name + "."):
+            return name
+    return None
+
+
+def entries(said):
+    return [e for e in map(entry, said) if e]
+
+
+def followed_by(said, first, second):
+    """Whether an utterance that first() accepts is followed at once by one that second() accepts."""
+    return any(first(a) and second(b) for a, b in zip(said, said[1:]))
+
+
+def clock(moment):
+    """The time and the date as she shows them at that moment, with a space between."""
+    return f"{moment.hour}:{moment.minute:02d} {moment.month}月{moment.day}日（{WEEKDAYS[moment.weekday()]}）"
+
+
+def clock_since(start):
+    """What she may have shown as the time and the date since start: a
+    minute may have turned over since."""
+    now = datetime.datetime.now()
+    moments = [start + datetime.timedelta(minutes=m) for m in range(int((now - start).total_seconds()) // 60 + 1)]
+    return {clock(m) for m in moments + [now]}
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.split()
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "80", *names], check=True)
+
+
+def focus_her():
+    subprocess.run(["xdotool", "windowfocus", "--sync", os.environ["window"]], check=True)
+
+
+def dialog_open():
+    return xdotool("search", "--onlyvisible", "--name", "ﾊﾞｰｼﾞｮﾝ情報")
+
+
+def menu_open():
+    others = set(dialog_open()) | {os.environ["window"]}
+    return [w for w in xdotool("search", "--onlyvisible", "--pid", str(fumori.pid)) if w not in others]
+
+
+def open_menu(key):
+    focus_her()
+    heard = Listening()
+    keys(key)
+    expect(wait(SPEECH_WAIT, menu_open), f"{key} opened no menu")
+    return heard
+
+
+def walk_to(target, heard):
+    """Down through the open menu until Orca names target."""
+    for _ in range(3 * len(ENTRIES)):
+        named = entries(heard.said())
+        if named and named[-1] == target:
+            return
+        before = len(named)
+        keys("Down")
+        heard.until(f"Down named no entry on the way to {target}", lambda said: len(entries(said)) > before)
+    raise Failed(f"Down never reached {target}; Orca said {heard.said()}")
+
+
+def choose(target):
+    heard = open_menu("Menu")
+    walk_to(target, heard)
+    keys("Return")
+    expect(wait(SPEECH_WAIT, lambda: not menu_open()), f"Return did not choose {target}")
+
+
+def countdown_text():
+    days = (datetime.date(1999, 8, 13) - datetime.date.today()).days
+    return f"notification 「ｺﾐｯｸﾏｰｹｯﾄ５６まで後、{days}日です☆」"
+
+
+def notifications(said):
+    return [s for s in said if s.startswith("notification ")]
+
+
+def excuses(said):
+    return [s for s in notifications(said) if s[len("notification "):] in ANSWERS]
+
+
+def face_is(picture):
+    """Whether her face (between the date and the speech band) shows the picture."""
+    script = (f'. "{lib}"; shot face; '
+              f'differing_pixels "$shots/face.png" "$frames/{picture}.bmp" 129x64+0+22')
+    result = subprocess.run(["bash", "-c", script], capture_output=True, text=True, check=True)
+    return result.stdout.strip() == "0"
+
+
+started_at = datetime.datetime.now()
+# Every start of a speech the checks made, and what Orca said from the first.
+speeches = []
+everything = None
+
+
+def check_window_comes_up():
+    everything.until("her window came up without her name, the time and the date",
+                     lambda said: followed_by(said, lambda a: a == WINDOW,
+                                              lambda b: b in clock_since(started_at)))
+
+
+def check_menu_key(key):
+    def check():
+        heard = open_menu(key)
+        named = heard.until(f"{key} opened the menu on no entry", entries)
+        expect(named[0] == ENTRIES[0], f"{key} opened the menu on {named[0]}")
+        keys("Return")
+        expect(wait(SPEECH_WAIT, lambda: not menu_open()), f"Return on the menu {key} opened chose nothing")
+        speeches.append("excuse")
+        heard.until("the excuse Return chose was not spoken", excuses, EXCUSE_WAIT)
+    return check
+
+
+def check_menu_by_mouse():
+    focus_her()
+    heard = Listening()
+    subprocess.run(["xdotool", "mousemove", "--window", os.environ["window"], "60", "60", "click", "3"],
+                   check=True)
+    expect(wait(SPEECH_WAIT, menu_open), "a right-click opened no menu")
+    keys("Down")
+    named = heard.until("Down in the menu the mouse opened named no entry", entries)
+    expect(named == [ENTRIES[0]], f"the menu the mouse opened had an entry current: Orca named {named}")
+    keys("Escape")
+    expect(wait(SPEECH_WAIT, lambda: not menu_open()), "Escape did not close the menu")
+
+
+def check_countdown():
+    for time_ in ("first", "second"):
+        heard = Listening()
+        choose("夏ｺﾐ")
+        speeches.append(countdown_text())
+        heard.until(f"the {time_} countdown was not spoken", lambda said: countdown_text() in said)
+
+
+def check_dialog():
+    heard = Listening()
+    choose("情報")
+    expect(wait(SPEECH_WAIT, dialog_open), "情報 opened no dialog")
+
+    def opened(text):
+        return text.startswith("ﾊﾞｰｼﾞｮﾝ情報 dialog") and NAME in text and "ふもりちゃんの絵（画像）" in text
+
+    heard.until("the dialog was not spoken with its title, her name and the banner, then OK",
+                lambda said: followed_by(said, opened, lambda b: b == "OK push button."))
+    keys("Return")
+    expect(wait(SPEECH_WAIT, lambda: not dialog_open()), "Return did not close the dialog")
+
+
+def check_sulk_spot():
+    focus_her()
+    heard = Listening()
+    keys("Tab")
+    heard.until("Tab reached no sulk spot", lambda said: "ふくれっ面 push button." in said)
+    # The next blink replaces the sulky face; a press just before it may be
+    # seen too late, so she is pressed up to three times.
+    for _ in range(3):
+        expect(wait(SPEECH_WAIT, lambda: face_is("Image4_0")), "she is not calm before the press")
+        keys("space")
+        if wait(2, lambda: face_is("Image5")):
+            break
+    else:
+        raise Failed("Space on the sulk spot did not make her sulk")
+    heard = Listening()
+    keys("Tab")
+    heard.until("Tab back to her window did not speak her name, the time and the date",
+                lambda said: followed_by(said, lambda a: a == WINDOW,
+                                         lambda b: b in clock_since(started_at)))
+
+
+def check_each_speech_once():
+    # What she says lasts a few seconds; by now every speech started has been
+    # spoken, and a second saying of one would have followed at once.
+    said = everything.said()
+    spoken_excuses = excuses(said)
+    expect(len(spoken_excuses) == speeches.count("excuse"),
+           f"{speeches.count('excuse')} excuses started, Orca spoke {spoken_excuses}")
+    countdowns = [s for s in said if s == countdown_text()]
+    expect(len(countdowns) == speeches.count(countdown_text()),
+           f"{speeches.count(countdown_text())} countdowns started, Orca spoke {countdowns}")
+
+
+CHECKS = [
+    ("her window comes up: her name, then the time and the date", check_window_comes_up),
+    ("Shift+F10 opens her menu on its first entry; Return chooses it, and her excuse is spoken",
+     check_menu_key("shift+F10")),
+    ("the Menu key opens it the same way", check_menu_key("Menu")),
+    ("opened by the mouse, no entry is current", check_menu_by_mouse),
+    ("a countdown is spoken, and spoken again when it starts again", check_countdown),
+    ("the version dialog: its title, her name and the banner, then OK", check_dialog),
+    ("Tab reaches the sulk spot, a button that Space presses; Tab again, her window", check_sulk_spot),
+    ("each speech is spoken once as it starts", check_each_speech_once),
+]
+
+
+def tidy():
+    """After a failed check: no menu or dialog left open for the next."""
+    for _ in range(3):
+        if not menu_open() and not dialog_open():
+            return
+        keys("Escape")
+        wait(SPEECH_WAIT, lambda: not menu_open() and not dialog_open())
+
+
+everything = Listening()
+fumori = start(program, SPEECH_WAIT)
+# As a window manager does for a window that comes up.
+focus_her()
+sys.exit(run(CHECKS, fumori, tidy))
