@@ -123,14 +123,19 @@ def open_menu(key):
 
 
 def walk_to(target, heard):
-    """Down through the open menu until Orca names target."""
+    """Down through the open menu until Orca names target. Each press waits
+    for Orca to name the entry after the last it named: a press that ran
+    ahead of its words would leave the menu one entry past what was heard."""
+    # Opened by its key, the menu names its first entry by itself.
+    wait(SPEECH_WAIT, lambda: entries(heard.said()))
     for _ in range(3 * len(ENTRIES)):
         named = entries(heard.said())
         if named and named[-1] == target:
             return
-        before = len(named)
+        after = ENTRIES[(ENTRIES.index(named[-1]) + 1) % len(ENTRIES)] if named else None
         keys("Down")
-        heard.until(f"Down named no entry on the way to {target}", lambda said: len(entries(said)) > before)
+        heard.until(f"Down named no {after or 'entry'} on the way to {target}",
+                    lambda said: len(entries(said)) > len(named) and after in (None, entries(said)[-1]))
     raise Failed(f"Down never reached {target}; Orca said {heard.said()}")
 
 

@@ -47,11 +47,17 @@ speechd_pid=$!
 socket=$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock
 wait_until "speech-dispatcher made no socket in 30 s" 30 test -S "$socket"
 
+# Orca refuses to start while another of the same user runs anywhere on the
+# machine, such as the one of a run of this test that is just ending.
+other_orca() { pgrep -u "$(id -u)" -x orca >/dev/null; }
+wait_until "another Orca of this user still runs after 60 s" 60 eval '! other_orca'
 debug=$shots/orca.debug
 orca --debug-file="$debug" >"$shots/orca.log" 2>&1 &
 orca_pid=$!
 cleanup_orca() {
     kill "$orca_pid" "$speechd_pid" 2>/dev/null || true
+    # Gone before the test ends, so that the next run's Orca may start.
+    await 10 eval '! kill -0 "$orca_pid" 2>/dev/null' || kill -9 "$orca_pid" 2>/dev/null || true
     e2e_cleanup
 }
 trap cleanup_orca EXIT
