@@ -33,6 +33,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 
 #include <utility>
@@ -96,7 +97,6 @@ Form1::Form1(const FrameStore& frames, DragStyle drag, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     // No title bar shows it, but taskbars and window lists do.
     setWindowTitle(QString::fromUtf8(kProgramName));
-    setWindowIcon(appIcon());
     setFont(gothicFont(kFormFont));
     // Right presses are ours (they open the menu); no context-menu event.
     setContextMenuPolicy(Qt::PreventContextMenu);
@@ -156,7 +156,10 @@ void Form1::showPicture(Frame f)
     // Only where the pictures differ; the texts outside it stay as painted.
     const QRect changed = m_frames.changedArea(m_frame, f);
     m_frame = f;
-    m_picture = m_frames.rgbPicture(f);
+    // Converted where it changes alone: a blink's eyes are some 800 of the
+    // picture's 16,641 pixels.
+    QPainter(&m_picture)
+        .drawImage(changed.topLeft(), m_frames.picture(f).copy(changed).convertToFormat(m_picture.format()));
     m_client->update(changed);
 }
 
@@ -203,6 +206,12 @@ void Form1::showEvent(QShowEvent* event)
         m_closeRequests = watchCloseRequests(*windowHandle(), [this] {
             QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         });
+    // Her icon goes to the window system once she is up: its eight sizes,
+    // decoded and handed over as the window is made, held her first picture
+    // back by some milliseconds, and a task bar takes an icon set later as
+    // readily.
+    if (!testAttribute(Qt::WA_SetWindowIcon))
+        QTimer::singleShot(0, this, [this] { setWindowIcon(appIcon()); });
 }
 
 void Form1::watchScreen(QScreen* screen)

@@ -223,7 +223,10 @@ private slots:
     void windowIconHasEverySize()
     {
         Form1 form(*m_frames);
-        QVERIFY(!form.windowIcon().isNull());
+        // Set once she is up.
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_VERIFY(!form.windowIcon().isNull());
         // every size the artwork has, the 16-colour window icon at 32
         QList<QSize> sizes = form.windowIcon().availableSizes();
         std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
