@@ -12,8 +12,6 @@ for tool in wmctrl openbox; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 e2e_start_x
-wm_pid=
-trap '[ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null || true; e2e_cleanup' EXIT
 
 # closed_by LABEL COMMAND...: COMMAND asks for her window to close; she must
 # be gone within a second, with code 0.
@@ -31,10 +29,7 @@ e2e_start_fumori
 open_version_dialog
 closed_by "no window manager, the dialog open" "${WM_MESSAGE:?the path of wm_message}" delete "$window"
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-await 5 wm_running || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
+e2e_start_openbox
 # managed: openbox lists her among its windows.
 managed() { wmctrl -l | grep -qi "^$(printf '0x%08x' "$window") "; }
 

@@ -13,7 +13,6 @@ command -v openbox >/dev/null || fail "openbox is not installed"
 e2e_start_x
 screen_w=1024
 screen_h=768
-wm_pid=
 
 # Sets x, y, w, h to an X window's client area on the screen.
 geometry() {
@@ -172,11 +171,7 @@ kill "$fumori_pid"
 wait "$fumori_pid" 2>/dev/null || true
 fumori_pid=
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-trap 'kill "$wm_pid" 2>/dev/null || true; e2e_cleanup' EXIT
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-await 5 wm_running || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
+e2e_start_openbox
 e2e_start_fumori
 # Framed by openbox, she has her place once she has read what it said.
 settled

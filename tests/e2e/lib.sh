@@ -40,13 +40,24 @@ e2e_setup() {
     work=$(mktemp -d)
     server_pid=
     fumori_pid=
+    wm_pid=
     trap e2e_cleanup EXIT
 }
 
 e2e_cleanup() {
     if [ -n "$fumori_pid" ]; then kill "$fumori_pid" 2>/dev/null || true; fi
+    if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null || true; fi
     if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null || true; fi
     rm -rf "$work"
+}
+
+# openbox on the test's X server; returns once it manages the screen, and
+# sets $wm_pid.
+e2e_start_openbox() {
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    await 5 wm_running || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
 }
 
 # A fresh X server of the test's own.

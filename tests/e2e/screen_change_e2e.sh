@@ -13,8 +13,6 @@ for tool in xrandr xwininfo openbox; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 e2e_start_x
-wm_pid=
-trap '[ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null || true; e2e_cleanup' EXIT
 
 # The server's one output takes two smaller modes besides its own; the
 # server never resets, so they stay once xrandr has gone.
@@ -92,10 +90,7 @@ kill "$fumori_pid"
 wait "$fumori_pid" 2>/dev/null || true
 fumori_pid=
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-await 5 wm_running || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
+e2e_start_openbox
 e2e_start_fumori
 settled
 shrink openbox

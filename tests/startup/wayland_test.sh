@@ -31,17 +31,25 @@ for _ in $(seq 100); do [ -S "$work/fumori-wayland" ] && break; sleep 0.1; done
 [ -S "$work/fumori-wayland" ] || { cat "$work/weston.log"; fail "weston did not start"; }
 export WAYLAND_DISPLAY=fumori-wayland XDG_SESSION_TYPE=wayland
 
+# await_drawn LOG WHEN: waits until the client started last ($app), which
+# logs its requests to LOG, has put a buffer on its surface; fails saying
+# WHEN if it exits or draws nothing.
+await_drawn() {
+    local log=$1 when=$2
+    for _ in $(seq 100); do
+        grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$log" && return 0
+        kill -0 "$app" 2>/dev/null || { tail -20 "$log"; fail "fumori exited $when"; }
+        sleep 0.1
+    done
+    tail -20 "$log"
+    fail "fumori drew no window $when"
+}
+
 # Wayland alone. WAYLAND_DEBUG makes the client log each request it sends.
 WAYLAND_DEBUG=client "$fumori" >"$work/wayland.log" 2>&1 &
 app=$!
 pids+=($app)
-for _ in $(seq 100); do
-    grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$work/wayland.log" && break
-    kill -0 "$app" 2>/dev/null || { tail -20 "$work/wayland.log"; fail "fumori exited under Wayland"; }
-    sleep 0.1
-done
-grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$work/wayland.log" \
-    || { tail -20 "$work/wayland.log"; fail "fumori drew no window under Wayland"; }
+await_drawn "$work/wayland.log" "under Wayland"
 # The compositor finds the icon and the menu entry through the app id.
 grep -q 'xdg_toplevel@[0-9]*\.set_app_id("fumori")' "$work/wayland.log" \
     || fail "the Wayland window's app id is not fumori (the desktop entry's name)"
@@ -56,13 +64,7 @@ echo "ok: Wayland alone -> a native Wayland window"
 QT_SCALE_FACTOR=1000 WAYLAND_DEBUG=client "$fumori" >"$work/scaled.log" 2>&1 &
 app=$!
 pids+=($app)
-for _ in $(seq 100); do
-    grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$work/scaled.log" && break
-    kill -0 "$app" 2>/dev/null || { tail -20 "$work/scaled.log"; fail "fumori exited at too large a scale"; }
-    sleep 0.1
-done
-grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$work/scaled.log" \
-    || { tail -20 "$work/scaled.log"; fail "fumori drew no window at too large a scale"; }
+await_drawn "$work/scaled.log" "at too large a scale"
 said=$(grep '^fumori: ' "$work/scaled.log")
 [ "$said" = 'fumori: ignoring QT_SCALE_FACTOR="1000": her scale is a whole number from 1 to 4 on this screen; using 4' ] \
     || fail "at too large a scale she said: $said"
