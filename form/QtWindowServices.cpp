@@ -22,13 +22,8 @@ void QtWindowServices::moveSpeechLeft(Twips left)
 
 void QtWindowServices::setCaption(Label which, std::string_view utf8)
 {
-    std::string& shown = m_captions.at(static_cast<std::size_t>(which));
-    // A clock reading mostly repeats its texts. The same speech again is
-    // spoken again all the same: a screen reader speaks it as it comes into
-    // her window.
-    if (utf8 == shown)
-        return;
-    shown = utf8;
+    // The same text again changes nothing; the same speech again is spoken
+    // again all the same, as it comes into her window.
     label(which).setCaption(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 

@@ -11,7 +11,7 @@
 #include <array>
 #include <functional>
 #include <random>
-#include <string>
+#include <string_view>
 
 namespace fumori {
 
@@ -53,10 +53,6 @@ private:
     CaptionLabel& label(Label which) const;
 
     std::array<CaptionLabel*, 3> m_labels;
-    // What each label was last told, as the logic wrote it: most clock
-    // readings repeat both texts, and comparing bytes spares decoding them.
-    // The labels start empty, and nothing else sets their text.
-    std::array<std::string, 3> m_captions;
     std::mt19937 m_generator;
     WallClock m_wallClock = &QDateTime::currentMSecsSinceEpoch;
     qint64 m_minuteEnds = 0;
