@@ -5,12 +5,12 @@
 // Every benchmark puts the state back where it started before each call, so
 // the same phase is measured again and again.
 
-#include "Announcements.h"
-#include "Clock.h"
-#include "QuietTicks.h"
-#include "RecordingServices.h"
-#include "Sequencer.h"
-#include "TickSchedule.h"
+#include "logic/Announcements.h"
+#include "logic/Clock.h"
+#include "logic/Sequencer.h"
+#include "support/RecordingServices.h"
+#include "timing/QuietTicks.h"
+#include "timing/TickSchedule.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,8 +5,8 @@
 // the widgets it touches and the repaint into the backing store, with and
 // without a change on screen.
 
-#include "Form1.h"
-#include "FrameStore.h"
+#include "form/Form1.h"
+#include "form/FrameStore.h"
 
 #include <QApplication>
 #include <QMenu>

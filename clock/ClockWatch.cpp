@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "ClockWatch.h"
+#include "clock/ClockWatch.h"
 
 #ifdef __linux__
-#include "TimerfdClockWatch.h"
+#include "clock/TimerfdClockWatch.h"
 #endif
 
 namespace fumori {

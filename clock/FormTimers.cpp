@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "FormTimers.h"
+#include "clock/FormTimers.h"
 
 #include <algorithm>
 #include <chrono>

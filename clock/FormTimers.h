@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "ClockWatch.h"
-#include "MascotState.h"
-#include "TickSchedule.h"
-#include "TimedWindow.h"
+#include "clock/ClockWatch.h"
+#include "clock/TimedWindow.h"
+#include "logic/MascotState.h"
+#include "timing/TickSchedule.h"
 
 #include <QElapsedTimer>
 #include <QObject>

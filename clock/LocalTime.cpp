@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "LocalTime.h"
+#include "clock/LocalTime.h"
 
 #include <QDateTime>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "TimerfdClockWatch.h"
+#include "clock/TimerfdClockWatch.h"
 
-#include "LocalTime.h"
+#include "clock/LocalTime.h"
 
 #include <sys/timerfd.h>
 #include <unistd.h>

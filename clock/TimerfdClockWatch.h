@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ClockWatch.h"
+#include "clock/ClockWatch.h"
 
 #include <QFileSystemWatcher>
 #include <QSocketNotifier>

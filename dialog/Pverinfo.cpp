@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "Pverinfo.h"
+#include "dialog/Pverinfo.h"
 
-#include "BuiltInPicture.h"
-#include "Colour.h"
-#include "GothicFont.h"
-#include "Identity.h"
-#include "TwipsRect.h"
+#include "identity/Identity.h"
+#include "qtlayout/BuiltInPicture.h"
+#include "qtlayout/Colour.h"
+#include "qtlayout/GothicFont.h"
+#include "qtlayout/TwipsRect.h"
 
 #include <QGuiApplication>
 #include <QIcon>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "Accessibility.h"
+#include "form/Accessibility.h"
 
-#include "CaptionLabel.h"
-#include "Form1.h"
-#include "Hotspot.h"
+#include "form/CaptionLabel.h"
+#include "form/Form1.h"
+#include "form/Hotspot.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "AppIcon.h"
+#include "form/AppIcon.h"
 
-#include "BuiltInPicture.h"
+#include "qtlayout/BuiltInPicture.h"
 
 #include <QDirIterator>
 #include <QFile>

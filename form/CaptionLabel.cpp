@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "CaptionLabel.h"
+#include "form/CaptionLabel.h"
 
 #include <QAccessible>
 #include <QMouseEvent>

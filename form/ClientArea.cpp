@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "ClientArea.h"
+#include "form/ClientArea.h"
 
 #include <QImage>
 #include <QMouseEvent>

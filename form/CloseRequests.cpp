@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "CloseRequests.h"
+#include "form/CloseRequests.h"
 
 #ifdef FUMORI_XCB_CLOSE_REQUESTS
-#include "XcbCloseRequests.h"
+#include "form/XcbCloseRequests.h"
 #endif
 
 #include <QCoreApplication>

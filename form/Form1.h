@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include "Drag.h"
-#include "Frame.h"
-#include "MascotState.h"
-#include "QtWindowServices.h"
-#include "TimedWindow.h"
+#include "clock/TimedWindow.h"
+#include "form/QtWindowServices.h"
+#include "logic/Drag.h"
+#include "logic/Frame.h"
+#include "logic/MascotState.h"
 
 #include <QImage>
 #include <QWidget>

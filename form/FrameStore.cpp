@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "FrameStore.h"
+#include "form/FrameStore.h"
 
-#include "BuiltInPicture.h"
-#include "Layout.h"
-#include "Startup.h"
+#include "logic/Layout.h"
+#include "logic/Startup.h"
+#include "qtlayout/BuiltInPicture.h"
 
 #include <QImageReader>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "Frame.h"
+#include "logic/Frame.h"
 
 #include <QImage>
 #include <QRect>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "Hotspot.h"
+#include "form/Hotspot.h"
 
-#include "PressKeys.h"
+#include "form/PressKeys.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

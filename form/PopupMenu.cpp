@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "PopupMenu.h"
+#include "form/PopupMenu.h"
 
-#include "PressKeys.h"
+#include "form/PressKeys.h"
 
 #include <QAction>
 #include <QCloseEvent>

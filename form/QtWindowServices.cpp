@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "QtWindowServices.h"
+#include "form/QtWindowServices.h"
 
-#include "CaptionLabel.h"
-#include "LocalTime.h"
-#include "Random.h"
+#include "clock/LocalTime.h"
+#include "form/CaptionLabel.h"
+#include "logic/Random.h"
 
 #include <chrono>
 

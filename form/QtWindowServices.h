@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "WindowServices.h"
+#include "logic/WindowServices.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "ScreenFit.h"
+#include "form/ScreenFit.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "XcbCloseRequests.h"
+#include "form/XcbCloseRequests.h"
 
 #include <QGuiApplication>
 #include <QWindow>

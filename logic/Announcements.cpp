@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "Announcements.h"
+#include "logic/Announcements.h"
 
-#include "Random.h"
-#include "Sequencer.h"
+#include "logic/Random.h"
+#include "logic/Sequencer.h"
 
 namespace fumori {
 

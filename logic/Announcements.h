@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "CivilDate.h"
-#include "MascotState.h"
-#include "WindowServices.h"
+#include "logic/CivilDate.h"
+#include "logic/MascotState.h"
+#include "logic/WindowServices.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "Clock.h"
+#include "logic/Clock.h"
 
 #include <array>
 #include <cassert>

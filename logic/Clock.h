@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "CivilDate.h"
-#include "Millis.h"
-#include "WindowServices.h"
+#include "logic/CivilDate.h"
+#include "logic/Millis.h"
+#include "logic/WindowServices.h"
 
 #include <string>
 

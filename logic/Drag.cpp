@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "Drag.h"
+#include "logic/Drag.h"
 
 namespace fumori {
 

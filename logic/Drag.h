@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "MascotState.h"
+#include "logic/MascotState.h"
 
 namespace fumori {
 

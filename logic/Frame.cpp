@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "Frame.h"
+#include "logic/Frame.h"
 
 namespace fumori {
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "Twips.h"
+#include "logic/Twips.h"
 
 #include <array>
 #include <cstdint>

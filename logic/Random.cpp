@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "Random.h"
+#include "logic/Random.h"
 
 #include <cassert>
 #include <cmath>

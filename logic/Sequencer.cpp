@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "Sequencer.h"
+#include "logic/Sequencer.h"
 
-#include "Random.h"
+#include "logic/Random.h"
 
 #include <cassert>
 

@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "Layout.h"
-#include "MascotState.h"
-#include "Millis.h"
-#include "WindowServices.h"
+#include "logic/Layout.h"
+#include "logic/MascotState.h"
+#include "logic/Millis.h"
+#include "logic/WindowServices.h"
 
 namespace fumori {
 

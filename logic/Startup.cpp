@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "Startup.h"
+#include "logic/Startup.h"
 
 namespace fumori {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "SulkSpot.h"
+#include "logic/SulkSpot.h"
 
 namespace fumori {
 

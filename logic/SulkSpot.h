@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "MascotState.h"
-#include "WindowServices.h"
+#include "logic/MascotState.h"
+#include "logic/WindowServices.h"
 
 namespace fumori {
 

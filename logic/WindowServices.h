@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "CivilDate.h"
-#include "Frame.h"
-#include "Twips.h"
+#include "logic/CivilDate.h"
+#include "logic/Frame.h"
+#include "logic/Twips.h"
 
 #include <string_view>
 

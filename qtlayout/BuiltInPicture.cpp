@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "BuiltInPicture.h"
+#include "qtlayout/BuiltInPicture.h"
 
 #include <QImageReader>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "Layout.h"
+#include "logic/Layout.h"
 
 #include <QPoint>
 #include <QRect>

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "ApplicationStart.h"
+#include "startup/ApplicationStart.h"
 
-#include "Message.h"
-#include "MessageGate.h"
-#include "ScaleChoice.h"
-#include "XServer.h"
+#include "startup/Message.h"
+#include "startup/MessageGate.h"
+#include "startup/ScaleChoice.h"
+#include "startup/XServer.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "Message.h"
+#include "startup/Message.h"
 
-#include "Identity.h"
+#include "identity/Identity.h"
 
 #include <cstdio>
 

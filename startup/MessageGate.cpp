@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "MessageGate.h"
+#include "startup/MessageGate.h"
 
-#include "Message.h"
-#include "OnceFilter.h"
+#include "startup/Message.h"
+#include "startup/OnceFilter.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "OnceFilter.h"
+#include "startup/OnceFilter.h"
 
 namespace fumori {
 

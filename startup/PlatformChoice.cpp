@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "PlatformChoice.h"
+#include "startup/PlatformChoice.h"
 
-#include "Message.h"
+#include "startup/Message.h"
 
 namespace fumori {
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "Drag.h"
+#include "logic/Drag.h"
 
 #include <string>
 #include <string_view>

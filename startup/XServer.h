@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ScaleChoice.h"
+#include "startup/ScaleChoice.h"
 
 #include <string>
 #include <vector>

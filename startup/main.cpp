@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "Accessibility.h"
-#include "ApplicationStart.h"
-#include "Form1.h"
-#include "FrameStore.h"
-#include "GothicFont.h"
-#include "Layout.h"
-#include "Message.h"
-#include "MessageGate.h"
-#include "PlatformChoice.h"
-#include "XServer.h"
+#include "form/Accessibility.h"
+#include "form/Form1.h"
+#include "form/FrameStore.h"
+#include "logic/Layout.h"
+#include "qtlayout/GothicFont.h"
+#include "startup/ApplicationStart.h"
+#include "startup/Message.h"
+#include "startup/MessageGate.h"
+#include "startup/PlatformChoice.h"
+#include "startup/XServer.h"
 
 #include <QApplication>
 

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "Random.h"
-#include "Startup.h"
-#include "WindowServices.h"
+#include "logic/Random.h"
+#include "logic/Startup.h"
+#include "logic/WindowServices.h"
 
 #include <cstdint>
 #include <deque>

@@ -13,7 +13,7 @@ function(fumori_add_qt_tests)
         get_filename_component(name ${source} NAME_WE)
         qt_add_executable(${name} ${source})
         target_link_libraries(${name} PRIVATE ${ARGN} Qt6::Test fumori_warnings)
-        target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+        target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
         add_test(NAME ${name} COMMAND ${name})
         set_tests_properties(${name} PROPERTIES
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_PLATFORMTHEME=;QT_SCALE_FACTOR=1;LC_ALL=C.UTF-8"

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "QuietTicks.h"
+#include "timing/QuietTicks.h"
 
-#include "Sequencer.h"
+#include "logic/Sequencer.h"
 
 #include <cassert>
 

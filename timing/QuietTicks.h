@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "Frame.h"
-#include "MascotState.h"
+#include "logic/Frame.h"
+#include "logic/MascotState.h"
 
 namespace fumori {
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "TickSchedule.h"
+#include "timing/TickSchedule.h"
 
-#include "QuietTicks.h"
+#include "timing/QuietTicks.h"
 
 #include <algorithm>
 

@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include "Clock.h"
-#include "Frame.h"
-#include "MascotState.h"
-#include "Millis.h"
-#include "Sequencer.h"
+#include "logic/Clock.h"
+#include "logic/Frame.h"
+#include "logic/MascotState.h"
+#include "logic/Millis.h"
+#include "logic/Sequencer.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,10 +4,10 @@
 // The clock texts come from one reading of the wall clock per tick, and a
 // date asked for later reads the clock again.
 
-#include "Form1.h"
+#include "form/Form1.h"
 
-#include "CaptionLabel.h"
-#include "FrameStore.h"
+#include "form/CaptionLabel.h"
+#include "form/FrameStore.h"
 
 #include <QTest>
 

@@ -6,12 +6,12 @@
 // changes; and the window it serves reads the clock at once when told. On a
 // system without the watch the window polls, which the timer tests cover.
 
-#include "CaptionLabel.h"
-#include "ClockWatch.h"
-#include "Form1.h"
-#include "FormTimers.h"
-#include "FrameStore.h"
-#include "TimerfdClockWatch.h"
+#include "clock/ClockWatch.h"
+#include "clock/FormTimers.h"
+#include "clock/TimerfdClockWatch.h"
+#include "form/CaptionLabel.h"
+#include "form/Form1.h"
+#include "form/FrameStore.h"
 
 #include <QDateTime>
 #include <QFile>

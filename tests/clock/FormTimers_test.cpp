@@ -7,11 +7,11 @@
 // clock texts are never more than kClockPoll old, whatever the system clock
 // does.
 
-#include "CaptionLabel.h"
-#include "Form1.h"
-#include "FormTimers.h"
-#include "FrameStore.h"
-#include "TestClocks.h"
+#include "clock/FormTimers.h"
+#include "form/CaptionLabel.h"
+#include "form/Form1.h"
+#include "form/FrameStore.h"
+#include "tests/support/TestClocks.h"
 
 #include <QTest>
 

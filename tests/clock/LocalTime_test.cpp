@@ -5,7 +5,7 @@
 // in zones whose offsets change by an hour, by half an hour, or sit at half
 // hours, and the reading after a change of zone shows the new zone.
 
-#include "LocalTime.h"
+#include "clock/LocalTime.h"
 
 #include <QDateTime>
 #include <QTest>

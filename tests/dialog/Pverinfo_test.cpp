@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "Pverinfo.h"
+#include "dialog/Pverinfo.h"
 
 #include <QApplication>
 #include <QFontInfo>

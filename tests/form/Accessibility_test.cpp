@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "Accessibility.h"
+#include "form/Accessibility.h"
 
-#include "CaptionLabel.h"
-#include "Form1.h"
-#include "FrameStore.h"
-#include "Hotspot.h"
-#include "Pverinfo.h"
+#include "dialog/Pverinfo.h"
+#include "form/CaptionLabel.h"
+#include "form/Form1.h"
+#include "form/FrameStore.h"
+#include "form/Hotspot.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

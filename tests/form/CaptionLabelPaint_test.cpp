@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "CaptionLabel.h"
-#include "GothicFont.h"
+#include "form/CaptionLabel.h"
+#include "qtlayout/GothicFont.h"
 
 #include <QImage>
 #include <QLabel>

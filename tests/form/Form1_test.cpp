@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "Form1.h"
+#include "form/Form1.h"
 
-#include "Announcements.h"
-#include "CaptionLabel.h"
-#include "FormTimers.h"
-#include "FrameStore.h"
-#include "Hotspot.h"
-#include "Pverinfo.h"
-#include "Sequencer.h"
-#include "TestClocks.h"
-#include "WindowPixels.h"
+#include "clock/FormTimers.h"
+#include "dialog/Pverinfo.h"
+#include "form/CaptionLabel.h"
+#include "form/FrameStore.h"
+#include "form/Hotspot.h"
+#include "logic/Announcements.h"
+#include "logic/Sequencer.h"
+#include "tests/support/TestClocks.h"
+#include "tests/support/WindowPixels.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "FrameStore.h"
+#include "form/FrameStore.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "PopupMenu.h"
+#include "form/PopupMenu.h"
 
 #include <QApplication>
 #include <QTest>

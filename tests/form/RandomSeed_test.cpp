@@ -3,7 +3,7 @@
 
 // The window's dice: each start draws a sequence of its own.
 
-#include "QtWindowServices.h"
+#include "form/QtWindowServices.h"
 
 #include <QTest>
 

@@ -5,13 +5,13 @@
 // for a tick that changes neither the picture nor a text, the eyes for a
 // blink, and the speech band (with the mouth) for a scrolling tick.
 
-#include "CaptionLabel.h"
-#include "Form1.h"
-#include "FormTimers.h"
-#include "FrameStore.h"
-#include "Sequencer.h"
-#include "TestClocks.h"
-#include "WindowPixels.h"
+#include "clock/FormTimers.h"
+#include "form/CaptionLabel.h"
+#include "form/Form1.h"
+#include "form/FrameStore.h"
+#include "logic/Sequencer.h"
+#include "tests/support/TestClocks.h"
+#include "tests/support/WindowPixels.h"
 
 #include <QPaintEvent>
 #include <QTest>

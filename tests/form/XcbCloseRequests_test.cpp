@@ -9,7 +9,7 @@
 #include <QTest>
 
 #ifdef FUMORI_XCB_CLOSE_REQUESTS
-#include "XcbCloseRequests.h"
+#include "form/XcbCloseRequests.h"
 
 #include <xcb/xcb.h>
 

@@ -10,16 +10,16 @@
 // hotspot clicks, drag press and release, random draws anywhere in [0, 1) and
 // clock readings anywhere from 1900 to 2100.
 
-#include "Announcements.h"
-#include "Clock.h"
-#include "Drag.h"
-#include "QuietTicks.h"
-#include "Random.h"
-#include "RecordingServices.h"
-#include "Sequencer.h"
-#include "Startup.h"
-#include "SulkSpot.h"
-#include "TickSchedule.h"
+#include "logic/Announcements.h"
+#include "logic/Clock.h"
+#include "logic/Drag.h"
+#include "logic/Random.h"
+#include "logic/Sequencer.h"
+#include "logic/Startup.h"
+#include "logic/SulkSpot.h"
+#include "support/RecordingServices.h"
+#include "timing/QuietTicks.h"
+#include "timing/TickSchedule.h"
 
 #include <array>
 #include <bit>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "Announcements.h"
-#include "Random.h"
-#include "RecordingServices.h"
+#include "logic/Announcements.h"
+#include "logic/Random.h"
+#include "support/RecordingServices.h"
 
 #include <gtest/gtest.h>
 

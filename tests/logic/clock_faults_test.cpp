@@ -6,9 +6,9 @@
 // Whatever it reads, the next clock tick shows that reading, and the next
 // countdown counts from that day.
 
-#include "Announcements.h"
-#include "Clock.h"
-#include "RecordingServices.h"
+#include "logic/Announcements.h"
+#include "logic/Clock.h"
+#include "support/RecordingServices.h"
 
 #include <gtest/gtest.h>
 

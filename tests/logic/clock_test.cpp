@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "Clock.h"
-#include "RecordingServices.h"
+#include "logic/Clock.h"
+#include "support/RecordingServices.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "Announcements.h"
-#include "RecordingServices.h"
-#include "Sequencer.h"
-#include "Startup.h"
+#include "logic/Announcements.h"
+#include "logic/Sequencer.h"
+#include "logic/Startup.h"
+#include "support/RecordingServices.h"
 
 #include <gtest/gtest.h>
 

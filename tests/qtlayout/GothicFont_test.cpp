@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "GothicFont.h"
+#include "qtlayout/GothicFont.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

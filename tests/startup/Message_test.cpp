@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "Message.h"
+#include "startup/Message.h"
 
 #include <gtest/gtest.h>
 

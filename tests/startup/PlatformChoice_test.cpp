@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "PlatformChoice.h"
+#include "startup/PlatformChoice.h"
 
 #include <gtest/gtest.h>
 

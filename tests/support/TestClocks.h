@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "Form1.h"
-#include "FormTimers.h"
+#include "clock/FormTimers.h"
+#include "form/Form1.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "Announcements.h"
-#include "Clock.h"
-#include "QuietTicks.h"
-#include "RecordingServices.h"
-#include "Sequencer.h"
-#include "Startup.h"
-#include "SulkSpot.h"
+#include "logic/Announcements.h"
+#include "logic/Clock.h"
+#include "logic/Sequencer.h"
+#include "logic/Startup.h"
+#include "logic/SulkSpot.h"
+#include "support/RecordingServices.h"
+#include "timing/QuietTicks.h"
 
 #include <gtest/gtest.h>
 

@@ -5,14 +5,14 @@
 // replaces: the same pictures and texts on the same ticks, the clock never
 // more than half a second old, and far fewer wakes.
 
-#include "Announcements.h"
-#include "Clock.h"
-#include "QuietTicks.h"
-#include "RecordingServices.h"
-#include "Sequencer.h"
-#include "Startup.h"
-#include "SulkSpot.h"
-#include "TickSchedule.h"
+#include "logic/Announcements.h"
+#include "logic/Clock.h"
+#include "logic/Sequencer.h"
+#include "logic/Startup.h"
+#include "logic/SulkSpot.h"
+#include "support/RecordingServices.h"
+#include "timing/QuietTicks.h"
+#include "timing/TickSchedule.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "Banner.h"
+#include "tools/framegen/Banner.h"
 
-#include "BitmapFiles.h"
-#include "FrameTable.h"
-#include "Ground.h"
-#include "Palette.h"
-#include "Picture.h"
-#include "SvgLayers.h"
+#include "tools/framegen/BitmapFiles.h"
+#include "tools/framegen/FrameTable.h"
+#include "tools/framegen/Ground.h"
+#include "tools/framegen/Palette.h"
+#include "tools/framegen/Picture.h"
+#include "tools/framegen/SvgLayers.h"
 
 #include <QSize>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "BitmapFiles.h"
+#include "tools/framegen/BitmapFiles.h"
 
-#include "Fail.h"
+#include "tools/framegen/Fail.h"
 
 #include <QDir>
 #include <QFile>

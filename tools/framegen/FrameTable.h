@@ -8,7 +8,7 @@
 // so a row only names what is there, never the stacking; a change to a layer
 // reaches every picture that lists it.
 
-#include "Frame.h"
+#include "logic/Frame.h"
 
 #include <array>
 #include <initializer_list>

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "Frames.h"
+#include "tools/framegen/Frames.h"
 
-#include "BitmapFiles.h"
-#include "Fail.h"
-#include "FrameTable.h"
-#include "Ground.h"
-#include "Palette.h"
-#include "Picture.h"
-#include "SvgLayers.h"
+#include "tools/framegen/BitmapFiles.h"
+#include "tools/framegen/Fail.h"
+#include "tools/framegen/FrameTable.h"
+#include "tools/framegen/Ground.h"
+#include "tools/framegen/Palette.h"
+#include "tools/framegen/Picture.h"
+#include "tools/framegen/SvgLayers.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #pragma once
 // The stored pictures: every frame the logic lists, drawn from its layers.
 
-#include "Frame.h"
-#include "Layout.h"
+#include "logic/Frame.h"
+#include "logic/Layout.h"
 
 #include <QImage>
 #include <QSize>

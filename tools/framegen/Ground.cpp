@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "Ground.h"
+#include "tools/framegen/Ground.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "Palette.h"
+#include "tools/framegen/Palette.h"
 
-#include "Fail.h"
+#include "tools/framegen/Fail.h"
 
 #include <algorithm>
 #include <array>

@@ -8,7 +8,7 @@
 // the anti-aliased edges by a few rounds of k-means. Every step is
 // deterministic, so the same drawing always gives the same palette.
 
-#include "Picture.h"
+#include "tools/framegen/Picture.h"
 
 #include <QRgb>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "Picture.h"
+#include "tools/framegen/Picture.h"
 
 #include <QPainter>
 

@@ -6,8 +6,8 @@
 // It remembers which pixels show nothing but the ground, and where on the
 // ground's ramp they lie, so those pixels take the ramp's entries exactly.
 
-#include "Ground.h"
-#include "SvgLayers.h"
+#include "tools/framegen/Ground.h"
+#include "tools/framegen/SvgLayers.h"
 
 #include <QImage>
 #include <QRgb>

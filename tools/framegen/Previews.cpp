@@ -1,19 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "Previews.h"
+#include "tools/framegen/Previews.h"
 
-#include "BitmapFiles.h"
-#include "Fail.h"
+#include "tools/framegen/BitmapFiles.h"
+#include "tools/framegen/Fail.h"
 
-#include "Announcements.h"
-#include "Clock.h"
-#include "Colour.h"
-#include "GothicFont.h"
-#include "Layout.h"
-#include "RecordingServices.h"
-#include "Sequencer.h"
-#include "Startup.h"
+#include "logic/Announcements.h"
+#include "logic/Clock.h"
+#include "logic/Layout.h"
+#include "logic/Sequencer.h"
+#include "logic/Startup.h"
+#include "qtlayout/Colour.h"
+#include "qtlayout/GothicFont.h"
+#include "support/RecordingServices.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -6,7 +6,7 @@
 // frame with its holder's name, and the ticks of one countdown as the
 // window would show them, texts included.
 
-#include "Frames.h"
+#include "tools/framegen/Frames.h"
 
 #include <QImage>
 #include <QString>

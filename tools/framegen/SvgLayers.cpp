@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "SvgLayers.h"
+#include "tools/framegen/SvgLayers.h"
 
-#include "Fail.h"
+#include "tools/framegen/Fail.h"
 
 #include <QFile>
 #include <QPainter>

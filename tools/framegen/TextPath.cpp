@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "TextPath.h"
+#include "tools/framegen/TextPath.h"
 
 #include <QFont>
 #include <QPainterPath>

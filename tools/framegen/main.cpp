@@ -10,15 +10,15 @@
 // fixed seed and the palettes are fitted deterministically, so two runs
 // write the same bytes.
 
-#include "Banner.h"
-#include "BitmapFiles.h"
-#include "Fail.h"
-#include "Frames.h"
-#include "Ground.h"
-#include "Icons.h"
-#include "Previews.h"
-#include "SvgLayers.h"
-#include "TextPath.h"
+#include "tools/framegen/Banner.h"
+#include "tools/framegen/BitmapFiles.h"
+#include "tools/framegen/Fail.h"
+#include "tools/framegen/Frames.h"
+#include "tools/framegen/Ground.h"
+#include "tools/framegen/Icons.h"
+#include "tools/framegen/Previews.h"
+#include "tools/framegen/SvgLayers.h"
+#include "tools/framegen/TextPath.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
