@@ -7,6 +7,7 @@
 #include "qtlayout/BuiltInPicture.h"
 #include "qtlayout/Colour.h"
 #include "qtlayout/GothicFont.h"
+#include "qtlayout/ScreenFit.h"
 #include "qtlayout/TwipsRect.h"
 
 #include <QGuiApplication>
@@ -15,8 +16,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
-
-#include <algorithm>
 
 namespace fumori {
 
@@ -36,13 +35,6 @@ QIcon noIcon()
     QPixmap clear(kNoIconPixels, kNoIconPixels);
     clear.fill(Qt::transparent);
     return QIcon(clear);
-}
-
-// How far along one axis a span from first to last must move to lie within
-// low ... high; when it is longer, its start is kept in view.
-int shiftInto(int first, int last, int low, int high)
-{
-    return std::max(low - first, std::min(0, high - last));
 }
 
 } // namespace
@@ -113,8 +105,7 @@ void Pverinfo::place()
     QRect client(QPoint(), size());
     client.moveCenter(m_ownerArea.center());
     const QRect outer = client.marginsAdded(m_placedFrame);
-    client.translate(shiftInto(outer.left(), outer.right(), m_screenArea.left(), m_screenArea.right()),
-                     shiftInto(outer.top(), outer.bottom(), m_screenArea.top(), m_screenArea.bottom()));
+    client.translate(fitOnScreen(outer, {m_screenArea}, m_screenArea) - outer.topLeft());
     // The client area's place, whatever frame a window manager adds.
     setGeometry(client);
 }

@@ -12,7 +12,6 @@
 #include "form/FrameStore.h"
 #include "form/Hotspot.h"
 #include "form/PopupMenu.h"
-#include "form/ScreenFit.h"
 #include "identity/Identity.h"
 #include "logic/Announcements.h"
 #include "logic/Clock.h"
@@ -23,6 +22,7 @@
 #include "logic/SulkSpot.h"
 #include "qtlayout/Colour.h"
 #include "qtlayout/GothicFont.h"
+#include "qtlayout/ScreenFit.h"
 #include "qtlayout/TwipsRect.h"
 
 #include <QCoreApplication>
@@ -36,6 +36,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <functional>
 #include <utility>
 
 namespace fumori {
@@ -191,15 +192,9 @@ void Form1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // Her place at start stands; from then on, whatever the screens do, all
-    // of her stays on one of them, or her menu could not be reached. Queued:
-    // a window moved onto another screen hears of it before it has moved.
-    connect(windowHandle(), &QWindow::screenChanged, this, &Form1::keepOnScreen,
-            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
-    for (QScreen* screen : QGuiApplication::screens())
-        watchScreen(screen);
-    connect(qApp, &QGuiApplication::screenAdded, this, &Form1::watchScreen, Qt::UniqueConnection);
-    connect(qApp, &QGuiApplication::screenRemoved, this, &Form1::keepOnScreen,
-            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    // of her stays on one of them, or her menu could not be reached.
+    if (!m_screens)
+        m_screens = new ScreenWatch(*windowHandle(), std::bind_front(&Form1::keepOnScreen, this), this);
     // Her window closed, she ends, with the dialog if it is open: the close
     // goes through the event loop, not from inside the platform's event.
     if (!m_closeRequests)
@@ -214,13 +209,6 @@ void Form1::showEvent(QShowEvent* event)
         QTimer::singleShot(0, this, [this] { setWindowIcon(appIcon()); });
 }
 
-void Form1::watchScreen(QScreen* screen)
-{
-    constexpr auto queued = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
-    connect(screen, &QScreen::geometryChanged, this, &Form1::keepOnScreen, queued);
-    connect(screen, &QScreen::availableGeometryChanged, this, &Form1::keepOnScreen, queued);
-}
-
 void Form1::keepOnScreen()
 {
     // Moved onto a monitor of another scale, the X11 window keeps its device
@@ -232,12 +220,8 @@ void Form1::keepOnScreen()
     QWindow* window = windowHandle();
     if (!window || !window->isVisible())
         return;
-    QList<QRect> screens;
-    for (const QScreen* screen : QGuiApplication::screens())
-        screens.append(screen->availableGeometry());
-    const QScreen* primary = QGuiApplication::primaryScreen();
     QRect area(window->position(), minimumSize());
-    area.moveTopLeft(fitOnScreen(area, screens, primary ? primary->availableGeometry() : QRect()));
+    area.moveTopLeft(fitOnScreens(area));
     window->setGeometry(area);
 }
 

@@ -15,7 +15,6 @@
 #include <memory>
 
 class QAbstractNativeEventFilter;
-class QScreen;
 
 namespace fumori {
 
@@ -25,6 +24,7 @@ class FormTimers;
 class FrameStore;
 class Hotspot;
 class PopupMenu;
+class ScreenWatch;
 
 // The mascot window: a square in a thin frame showing one stored picture,
 // with the date, the time and the speech text over it. It owns everything that lasts
@@ -83,7 +83,6 @@ private:
     // After a change of her screen or of the screens' geometry: all of her
     // on one screen, at her size there.
     void keepOnScreen();
-    void watchScreen(QScreen* screen);
     // Pointer positions from the client area's top-left.
     void Form_MouseDown(Qt::MouseButton button, QPointF pointer, QPointF globalPointer);
     void Form_Mouseup(Qt::MouseButton button, QPointF pointer);
@@ -99,6 +98,7 @@ private:
     Hotspot* m_sulkSpot;
     PopupMenu* m_menu;
     FormTimers* m_timers;
+    ScreenWatch* m_screens = nullptr; // from her first showing on
     QtWindowServices m_services;
     // Set by a left press on the client area, spent by the release that
     // completes it: a release with no press of its own (the one that picks a

@@ -4,7 +4,7 @@
 // Where her window goes when the screens change under her: all of it on
 // one screen, moved as little as it takes.
 
-#include "form/ScreenFit.h"
+#include "qtlayout/ScreenFit.h"
 
 #include <QTest>
 

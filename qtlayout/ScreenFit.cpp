@@ -1,10 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "form/ScreenFit.h"
+#include "qtlayout/ScreenFit.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace fumori {
 
@@ -53,6 +58,32 @@ QPoint fitOnScreen(const QRect& window, const QList<QRect>& screens, const QRect
     return window.topLeft()
         + QPoint(shiftInto(window.left(), window.right(), screen.left(), screen.right()),
                  shiftInto(window.top(), window.bottom(), screen.top(), screen.bottom()));
+}
+
+QPoint fitOnScreens(const QRect& window)
+{
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return fitOnScreen(window, screens, primary ? primary->availableGeometry() : QRect());
+}
+
+ScreenWatch::ScreenWatch(QWindow& window, std::function<void()> changed, QObject* parent)
+    : QObject(parent),
+      m_changed(std::move(changed))
+{
+    connect(&window, &QWindow::screenChanged, this, &ScreenWatch::notify, Qt::QueuedConnection);
+    for (QScreen* screen : QGuiApplication::screens())
+        watch(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, &ScreenWatch::watch);
+    connect(qApp, &QGuiApplication::screenRemoved, this, &ScreenWatch::notify, Qt::QueuedConnection);
+}
+
+void ScreenWatch::watch(QScreen* screen)
+{
+    connect(screen, &QScreen::geometryChanged, this, &ScreenWatch::notify, Qt::QueuedConnection);
+    connect(screen, &QScreen::availableGeometryChanged, this, &ScreenWatch::notify, Qt::QueuedConnection);
 }
 
 } // namespace fumori
