@@ -38,3 +38,15 @@ start_xvfb() {
     [ -s "$dir/display" ] || { cat "$dir/xvfb.log" >&2; fail "Xvfb did not start"; }
     export DISPLAY=:$(cat "$dir/display")
 }
+
+# pixels_differing A B: how many pixels of pictures A and B differ, as a
+# whole number. ImageMagick 6 prints the count alone; 7 follows it with the
+# fraction of the picture, and may count part of a pixel ("148.728
+# (0.0720582)"): a part counts as a whole one. An error is printed as it
+# came, which no test reads as a number.
+pixels_differing() {
+    compare -metric AE "$1" "$2" null: 2>&1 | awk '
+        NR > 1 { next }
+        $1 !~ /^[0-9.]+(e[+-]?[0-9]+)?$/ { print; next }
+        { n = $1 + 0; print (n > int(n)) ? int(n) + 1 : int(n) }' || true
+}

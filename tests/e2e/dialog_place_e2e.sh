@@ -130,7 +130,7 @@ CHECKS
     # between the icon and the title (its shading runs from top to bottom).
     region "$shots/openbox-frame.png" 16x16+2+2 "$work/icon.png"
     region "$shots/openbox-frame.png" 16x16+28+2 "$work/bare.png"
-    [ "$(compare -metric AE "$work/icon.png" "$work/bare.png" null: 2>&1 || true)" = 0 ] ||
+    [ "$(pixels_differing "$work/icon.png" "$work/bare.png")" = 0 ] ||
         { echo "FAIL: an icon is drawn in the title bar" >&2; failed=1; }
     close_with_ok frame
     [ -z "$failed" ] || fail "the dialog's frame is not what it asks for"

@@ -100,7 +100,7 @@ region() { convert "$1" -crop "$2" +repage "$3"; }
 differing_pixels() {
     region "$1" "$3" "$work/a.png"
     region "$2" "$3" "$work/b.png"
-    compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true
+    pixels_differing "$work/a.png" "$work/b.png"
 }
 
 # The menu's X window, once it is mapped; empty when it is closed.

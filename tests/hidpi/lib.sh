@@ -77,7 +77,7 @@ new_colours() { colours "$1" | comm -23 - "$work/palette" | wc -l; }
 # crop FILE W H X Y OUT
 crop() { convert "$1" -crop "$2x$3+$4+$5" +repage "$6"; }
 # differing A B: how many pixels of A and B differ.
-differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+differing() { pixels_differing "$1" "$2"; }
 # Number of pixels in which FILE differs from itself cut down to one pixel per
 # 2 x 2 block and blown up again: 0 means made of exact blocks.
 non_block_pixels() {
