@@ -31,13 +31,18 @@ for _ in $(seq 100); do [ -S "$work/fumori-wayland" ] && break; sleep 0.1; done
 [ -S "$work/fumori-wayland" ] || { cat "$work/weston.log"; fail "weston did not start"; }
 export WAYLAND_DISPLAY=fumori-wayland XDG_SESSION_TYPE=wayland
 
+# How WAYLAND_DEBUG writes an object's id after its interface's name:
+# wl_surface@13 with Debian 12's libwayland (1.21), wl_surface#13 with
+# Debian 13's (1.23).
+id='[@#][0-9]*'
+
 # await_drawn LOG WHEN: waits until the client started last ($app), which
 # logs its requests to LOG, has put a buffer on its surface; fails saying
 # WHEN if it exits or draws nothing.
 await_drawn() {
     local log=$1 when=$2
     for _ in $(seq 100); do
-        grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$log" && return 0
+        grep -q "wl_surface$id\.attach(wl_buffer" "$log" && return 0
         kill -0 "$app" 2>/dev/null || { tail -20 "$log"; fail "fumori exited $when"; }
         sleep 0.1
     done
@@ -51,9 +56,9 @@ app=$!
 pids+=($app)
 await_drawn "$work/wayland.log" "under Wayland"
 # The compositor finds the icon and the menu entry through the app id.
-grep -q 'xdg_toplevel@[0-9]*\.set_app_id("fumori")' "$work/wayland.log" \
+grep -q "xdg_toplevel$id\.set_app_id(\"fumori\")" "$work/wayland.log" \
     || fail "the Wayland window's app id is not fumori (the desktop entry's name)"
-grep -q 'xdg_toplevel@[0-9]*\.set_min_size(131, 131)' "$work/wayland.log" \
+grep -q "xdg_toplevel$id\.set_min_size(131, 131)" "$work/wayland.log" \
     || fail "the Wayland window is not 131 x 131"
 kill "$app"
 echo "ok: Wayland alone -> a native Wayland window"
@@ -68,7 +73,7 @@ await_drawn "$work/scaled.log" "at too large a scale"
 said=$(grep '^fumori: ' "$work/scaled.log")
 [ "$said" = 'fumori: ignoring QT_SCALE_FACTOR="1000": her scale is a whole number from 1 to 4 on this screen; using 4' ] \
     || fail "at too large a scale she said: $said"
-grep -q 'create_buffer(new id wl_buffer@[0-9]*, 0, 524, 524' "$work/scaled.log" \
+grep -q "create_buffer(new id wl_buffer$id, 0, 524, 524" "$work/scaled.log" \
     || { grep create_buffer "$work/scaled.log" | head -3; fail "her buffer is not 4 x 131 pixels square"; }
 kill "$app"
 echo "ok: Wayland at too large a scale -> scale 4"
