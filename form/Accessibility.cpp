@@ -27,7 +27,7 @@ public:
     }
 };
 
-// Her window, named by its title; its description tells the time and the
+// Her window, named after her; its description tells the time and the
 // date.
 class WindowInterface : public QAccessibleWidget {
 public:

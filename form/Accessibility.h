@@ -6,7 +6,7 @@
 namespace fumori {
 
 // Tells Qt's accessibility how screen readers see the mascot: her window as
-// a window named by its title; the hotspot as a push button whose press is a
+// a window named after her; the hotspot as a push button whose press is a
 // click; the speech text as a notification, showing only while some of it
 // lies inside her window, so that a screen reader speaks it each time it
 // comes in. The other texts are labels, named by what they show. Qt keeps the

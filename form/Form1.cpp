@@ -98,6 +98,9 @@ Form1::Form1(const FrameStore& frames, DragStyle drag, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     // No title bar shows it, but taskbars and window lists do.
     setWindowTitle(QString::fromUtf8(kProgramName));
+    // And screen readers name her window so: Qt 6.11 no longer takes a
+    // window's accessible name from its title.
+    setAccessibleName(windowTitle());
     setFont(gothicFont(kFormFont));
     // Right presses are ours (they open the menu); no context-menu event.
     setContextMenuPolicy(Qt::PreventContextMenu);
