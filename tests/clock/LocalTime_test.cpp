@@ -21,7 +21,7 @@ namespace {
 // files gives it, not from the C library the readings go through.
 QDateTime localBy(const QTimeZone& zone, qint64 ms)
 {
-    const QDateTime utc = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+    const QDateTime utc = QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc());
     return utc.addSecs(zone.offsetFromUtc(utc)).toOffsetFromUtc(0);
 }
 
@@ -53,7 +53,7 @@ void expectLocalTimeAndMinuteEnd(const QTimeZone& zone, const std::vector<qint64
 
 qint64 utc(int year, int month, int day, int hour, int minute)
 {
-    return QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::UTC).toMSecsSinceEpoch();
+    return QDateTime(QDate(year, month, day), QTime(hour, minute), QTimeZone::utc()).toMSecsSinceEpoch();
 }
 
 // Half-second polls with some drift, from two minutes before `around` to two after.

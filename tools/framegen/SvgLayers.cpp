@@ -28,9 +28,19 @@ SvgLayers::SvgLayers(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         fail(QStringLiteral("cannot read %1").arg(path));
     source_ = file.readAll();
+    // Qt 6.5 reports a parse error in a result of its own, and deprecates
+    // the form with pointers that 6.4 has alone.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    const QDomDocument::ParseResult parsed = document_.setContent(source_);
+    const bool read = static_cast<bool>(parsed);
+    const qsizetype line = parsed.errorLine;
+    const QString message = parsed.errorMessage;
+#else
     QString message;
     int line = 0;
-    if (!document_.setContent(source_, &message, &line))
+    const bool read = document_.setContent(source_, &message, &line);
+#endif
+    if (!read)
         fail(QStringLiteral("%1:%2: %3").arg(path).arg(line).arg(message));
 }
 
