@@ -21,7 +21,17 @@ deb=${debs[0]}
 [ "$(dpkg-deb -f "$deb" Package)" = fumori ] || fail "package name is $(dpkg-deb -f "$deb" Package)"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for name in libqt6core6 libqt6gui6 libqt6widgets6 fonts-ipafont-gothic; do
+# The Qt libraries by the packages that hold them here: their names change
+# between releases (libqt6core6 on Debian 12, libqt6core6t64 on 13).
+owner() {
+    dpkg-query -S "*/$1" 2>/dev/null | head -n1 | cut -d: -f1 | grep . || fail "no installed package holds $1"
+}
+names=(fonts-ipafont-gothic)
+for library in libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6; do
+    name=$(owner "$library")
+    names+=("$name")
+done
+for name in "${names[@]}"; do
     # a whole name in the comma-separated list, with or without a version
     echo ", $depends," | grep -Eq "[ ,]$name([ ,(]|$)" || fail "Depends lacks $name"
 done
