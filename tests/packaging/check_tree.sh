@@ -9,9 +9,17 @@ set -eu
 prefix=$1
 source_dir=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
-for tool in desktop-file-validate appstreamcli appstream-util identify man; do
+for tool in desktop-file-validate appstreamcli identify man; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
+# The second AppStream validator is gone after Debian 13; where the release
+# still has it, it must be there.
+appstream_util=1
+if ! command -v appstream-util >/dev/null; then
+    [ -z "$(apt-cache show --no-all-versions appstream-util 2>/dev/null)" ] || fail "appstream-util is not installed"
+    appstream_util=
+    echo "this release has no appstream-util; appstreamcli alone validates the metainfo"
+fi
 
 [ -x "$prefix/bin/fumori" ] || fail "no executable $prefix/bin/fumori"
 
@@ -54,7 +62,19 @@ verdict=$(appstreamcli validate --pedantic --no-net "${metainfo[0]}" 2>&1) || tr
 echo "$verdict"
 grep -q 'Validation was successful' <<<"$verdict" && ! grep -qE '^[EW]: ' <<<"$verdict" \
     || fail "appstreamcli finds fault with ${metainfo[0]}"
-appstream-util validate-strict --nonet "${metainfo[0]}" || fail "appstream-util rejects ${metainfo[0]}"
+# appstream-util's development ended before AppStream 1.0 named the developer
+# in an element of its own; it reads the older spelling, which appstreamcli
+# 1.0 deprecates, in a copy. Everything else it checks on the file as
+# installed.
+if [ -n "$appstream_util" ]; then
+    older=$(mktemp -d)
+    sed -e '/<developer id=/,/<\/developer>/{s:.*<name>\(.*\)</name>.*:  <developer_name>\1</developer_name>:p;d}' \
+        "${metainfo[0]}" >"$older/$(basename "${metainfo[0]}")"
+    grep -q '<developer_name>The fumori developers</developer_name>' "$older"/*.xml \
+        || fail "the metainfo names no developer"
+    appstream-util validate-strict --nonet "$older"/*.xml || fail "appstream-util rejects ${metainfo[0]}"
+    rm -rf "$older"
+fi
 grep -q '<project_license>MIT AND CC-BY-4.0</project_license>' "${metainfo[0]}" || fail "the metainfo names no project licence"
 grep -q '<launchable type="desktop-id">fumori.desktop</launchable>' "${metainfo[0]}" \
     || fail "the metainfo does not launch fumori.desktop"
