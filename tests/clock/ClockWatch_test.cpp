@@ -12,13 +12,13 @@
 #include "form/CaptionLabel.h"
 #include "form/Form1.h"
 #include "form/FrameStore.h"
+#include "tests/support/QtTry.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTimeZone>
 
 #include <sys/timerfd.h>

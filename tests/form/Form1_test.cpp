@@ -10,6 +10,7 @@
 #include "form/Hotspot.h"
 #include "logic/Announcements.h"
 #include "logic/Sequencer.h"
+#include "tests/support/QtTry.h"
 #include "tests/support/TestClocks.h"
 #include "tests/support/WindowPixels.h"
 
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
