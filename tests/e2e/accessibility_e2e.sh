@@ -27,7 +27,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # listens to when it joins the bus, so the listening comes first. They
 # capture the window through lib.sh, as every end-to-end test does.
 export shots work
-"$python" - "$fumori" "$(dirname "$0")/lib.sh" "$frames" <<'EOF'
+e2e_python - "$fumori" "$(dirname "$0")/lib.sh" "$frames" <<'EOF'
 import datetime
 import os
 import subprocess

@@ -28,6 +28,18 @@ e2e_own_bus() {
     exec env FUMORI_TEST_BUS=1 dbus-run-session -- bash "$@"
 }
 
+# e2e_python ARGS...: "$python" on a table of checks, which imports checks.py
+# from beside this file. -B keeps Python from writing a compiled copy into
+# the source tree, where the licence checks would find it; a copy that
+# appears all the same fails the test.
+e2e_python() {
+    local cache had=
+    cache=$(dirname "${BASH_SOURCE[0]}")/__pycache__
+    [ ! -e "$cache" ] || had=1
+    "${python:?the path of python3}" -B "$@"
+    [ -n "$had" ] || [ ! -e "$cache" ] || fail "Python wrote $cache into the source tree"
+}
+
 e2e_setup() {
     test_name=$1
     fumori=$2

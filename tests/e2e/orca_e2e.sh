@@ -71,4 +71,4 @@ grep -aq "SPEECH DISPATCHER: Speaking" "$debug" || fail "orca does not speak thr
 
 # Qt speaks to AT-SPI by itself once a screen reader is on, as for a user.
 export shots work frames
-"$python" "$(dirname "$0")/orca_checks.py" "$fumori" "$debug" "$(dirname "$0")/lib.sh"
+e2e_python "$(dirname "$0")/orca_checks.py" "$fumori" "$debug" "$(dirname "$0")/lib.sh"
