@@ -4,7 +4,6 @@
 #include "startup/ApplicationStart.h"
 
 #include "startup/Message.h"
-#include "startup/MessageGate.h"
 #include "startup/ScaleChoice.h"
 #include "startup/XServer.h"
 
@@ -52,7 +51,7 @@ constexpr int kLeastDepth = 15;
 
 } // namespace
 
-std::unique_ptr<QApplication> startApplication(int& argc, char** argv, MessageGate& messages, int side)
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv, int side)
 {
     // The settings as given: the ones replaced, and all that are set, which
     // together may still make her too large.
@@ -72,7 +71,6 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv, MessageGa
 
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     auto app = std::make_unique<QApplication>(argc, argv);
-    messages.platformStarted();
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal scale = screen->devicePixelRatio();

@@ -10,15 +10,13 @@ class QApplication;
 
 namespace fumori {
 
-class MessageGate;
-
 // Builds the application object with her scale bounded: the toolkit's scale
 // settings are made whole factors of at least 1 before it reads them, and
 // where her window of side logical pixels would not fit the primary screen
 // at the scale that gives, the application is built once more, at the
 // largest scale that fits. One line on stderr names what was replaced. argc
 // and argv must outlive the application.
-std::unique_ptr<QApplication> startApplication(int& argc, char** argv, MessageGate& messages, int side);
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv, int side);
 
 // Empty where the primary screen can show her; otherwise what to say (one
 // line, without her name) about why not. An X server of 256 colours or

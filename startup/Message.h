@@ -10,7 +10,11 @@
 namespace fumori {
 
 // Every line she writes to stderr begins with her command's name, so that a
-// log shared with other programs says whose line it is.
+// log shared with other programs says whose line it is. A line is one line
+// and only shows: a control character in it (a newline, an escape sequence
+// that would clear or retitle the terminal) or a byte that is not UTF-8 is
+// written in a visible form, \n, \e or \x9b, and every other character as it
+// is.
 
 // The line (without its newline) that says text.
 std::string messageLine(std::string_view text);
@@ -22,8 +26,17 @@ void say(std::string_view text);
 // would be the value and little else.
 constexpr std::size_t kEchoedCharacters = 60;
 
-// NAME="value", the value cut after kEchoedCharacters characters (UTF-8)
-// and marked with "…" where it is longer.
+// "value" as the user can read it back: cut after kEchoedCharacters
+// characters (UTF-8) and marked with "…" where it is longer, its control
+// characters and stray bytes in their visible form, and \ and " as \\ and
+// \" so that the quotes end where the value does.
+std::string inQuotes(std::string_view value);
+
+// NAME="value", the value as inQuotes gives it.
 std::string echoed(std::string_view name, std::string_view value);
+
+// While start-up holds stderr back from what the libraries write there
+// directly, her own lines go to this file descriptor instead (2 unless set).
+void setMessageDescriptor(int fd);
 
 } // namespace fumori

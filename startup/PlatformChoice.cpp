@@ -56,8 +56,8 @@ std::string platformFailure(const SessionEnvironment& env, ScreenMissing screenM
     if (platform.empty() || platform == "xcb") {
         if (!env.display.empty() && screenMissing(env.display))
             return prefix + "the X server on " + setting("DISPLAY", env.display)
-                + " has no such screen; set DISPLAY to one of its screens, such as \""
-                + firstScreen(env.display) + "\"";
+                + " has no such screen; set DISPLAY to one of its screens, such as "
+                + inQuotes(firstScreen(env.display));
         return prefix + "no X server answers with " + setting("DISPLAY", env.display)
             + "; start her inside a desktop session, or set DISPLAY to a running X server";
     }

@@ -75,7 +75,7 @@ int main(int argc, char* argv[])
     fumori::MessageGate messages(
         [&session] { return fumori::platformFailure(session, fumori::xScreenMissing); });
     const std::unique_ptr<QApplication> app =
-        fumori::startApplication(qtArgc, qtArgv, messages, fumori::toPixels(fumori::kWindowSize));
+        fumori::startApplication(qtArgc, qtArgv, fumori::toPixels(fumori::kWindowSize));
     QApplication::setApplicationName(QStringLiteral("fumori"));
     if (const std::string failure = fumori::screenFailure(); !failure.empty()) {
         fumori::say(failure);
@@ -93,6 +93,7 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     }
 
+    messages.started();
     fumori::Form1 form(*frames, fumori::dragStyleFor(QGuiApplication::platformName().toStdString()));
     form.show();
     form.startTimers();

@@ -14,6 +14,15 @@ export XDG_RUNTIME_DIR=$work
 unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI \
     QT_ENABLE_HIGHDPI_SCALING XDG_SESSION_TYPE
 
+# one_line NAME: $shots/NAME.stderr is one line, with no control character
+# in it that a terminal would obey.
+one_line() {
+    local out
+    out=$(cat -v "$shots/$1.stderr")
+    [ "$(wc -l <"$shots/$1.stderr")" -eq 1 ] || fail "$1: not one line: $out"
+    ! LC_ALL=C grep -q '[[:cntrl:]]' "$shots/$1.stderr" || fail "$1: a control character reached stderr: $out"
+}
+
 # refused NAME PATTERN ENV...: run with ENV (env(1) arguments) on no display;
 # stderr must be one line matching PATTERN.
 refused() {
@@ -24,7 +33,7 @@ refused() {
     local out
     out=$(cat "$shots/$name.stderr")
     [ "$code" -eq 1 ] || fail "$name: exit code $code: $out"
-    [ "$(wc -l <"$shots/$name.stderr")" -eq 1 ] || fail "$name: not one line: $out"
+    one_line "$name"
     case $out in
     fumori:\ $pattern) ;;
     *) fail "$name: unclear message: $out" ;;
@@ -40,6 +49,15 @@ refused garbage_display '*DISPLAY="garbage"*set DISPLAY*' DISPLAY=garbage
 refused unknown_platform '*QT_QPA_PLATFORM="nonsense"*unset QT_QPA_PLATFORM*' QT_QPA_PLATFORM=nonsense
 refused wayland_no_compositor '*WAYLAND_DISPLAY="wayland-0"*QT_QPA_PLATFORM=xcb*' QT_QPA_PLATFORM=wayland
 refused wayland_socket_missing '*WAYLAND_DISPLAY="nothing"*' WAYLAND_DISPLAY=nothing
+# A value is echoed as the user can read it: what would clear or retitle the
+# terminal, or end the line, is shown instead.
+refused display_escapes '*DISPLAY="\\e]0;owned\\x07:987\\n"*set DISPLAY*' DISPLAY=$'\e]0;owned\a:987\n'
+refused platform_escapes '*QT_QPA_PLATFORM="\\e\[2J\\r"*unset QT_QPA_PLATFORM*' QT_QPA_PLATFORM=$'\e[2J\r'
+refused wayland_escapes '*WAYLAND_DISPLAY="\\e\[2Jw"*' WAYLAND_DISPLAY=$'\e[2Jw'
+# The Wayland client library complains on stderr of its own when there is no
+# runtime directory: still one line.
+refused wayland_no_runtime_dir '*WAYLAND_DISPLAY="wayland-0"*QT_QPA_PLATFORM=xcb*' -u XDG_RUNTIME_DIR \
+    QT_QPA_PLATFORM=wayland
 
 # scaled NAME SIZE PATTERN ENV...: on a 1024 x 768 screen her window, frame
 # and all, must come up SIZE device pixels square, with PATTERN the whole of
@@ -70,7 +88,7 @@ scaled() {
     if [ -z "$pattern" ]; then
         [ -z "$out" ] || fail "$name: unexpected stderr: $out"
     else
-        [ "$(wc -l <"$shots/$name.stderr")" -eq 1 ] || fail "$name: not one line: $out"
+        one_line "$name"
         case $out in
         fumori:\ $pattern) ;;
         *) fail "$name: unclear message: $out" ;;
@@ -86,6 +104,9 @@ mkdir "$work/8" "$work/16"
 start_xvfb "$work/8" -screen 0 1024x768x8
 pids=($xvfb_pid)
 refused eight_bit '*DISPLAY="'"$DISPLAY"'"*8-bit colour*depth 24*' DISPLAY="$DISPLAY"
+# The toolkit warns of a missing runtime directory once it has a screen; a
+# failure after that is still one line.
+refused eight_bit_no_runtime_dir '*DISPLAY="'"$DISPLAY"'"*8-bit colour*' -u XDG_RUNTIME_DIR DISPLAY="$DISPLAY"
 start_xvfb "$work/16" -screen 0 1024x768x16
 pids+=($xvfb_pid)
 scaled sixteen_bit 131 '' DISPLAY="$DISPLAY"
@@ -113,6 +134,10 @@ scaled factor_negative 131 '*QT_SCALE_FACTOR="-1"*using 1' QT_SCALE_FACTOR=-1
 scaled factor_half 131 '*QT_SCALE_FACTOR="0.5"*using 1' QT_SCALE_FACTOR=0.5
 scaled factor_between 393 '*QT_SCALE_FACTOR="2.5"*using 3' QT_SCALE_FACTOR=2.5
 scaled factor_2 262 '' QT_SCALE_FACTOR=2
+scaled factor_escapes 131 '*QT_SCALE_FACTOR="\\e\[2J2"*using 1' QT_SCALE_FACTOR=$'\e[2J2'
+scaled font_dpi_escapes 131 '*QT_FONT_DPI="\\e]2;owned\\x07"*using 1' QT_FONT_DPI=$'\e]2;owned\a'
+scaled screen_factors_escapes 131 '*QT_SCREEN_SCALE_FACTORS="1\\n\\x9b2J"*using 1' \
+    QT_SCREEN_SCALE_FACTORS=$'1\n\x9b2J'
 scaled screen_factors 655 '*QT_SCREEN_SCALE_FACTORS="1000"*using 5' QT_SCREEN_SCALE_FACTORS=1000
 scaled screen_factors_bad 131 '*QT_SCREEN_SCALE_FACTORS="0;x"*using 1' 'QT_SCREEN_SCALE_FACTORS=0;x'
 scaled font_dpi_huge 655 '*QT_FONT_DPI="100000"*using 5' QT_FONT_DPI=100000

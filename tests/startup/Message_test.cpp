@@ -17,6 +17,53 @@ TEST(Message, EveryLineBeginsWithHerCommandsName)
     EXPECT_EQ(messageLine(""), "fumori: ");
 }
 
+// What the user set comes back as text she can read: no control character
+// reaches the terminal, so nothing clears or retitles it and the line stays
+// one line; a byte that is not UTF-8 is shown too, since a terminal may read
+// a lone 0x9b as the start of a control sequence.
+TEST(Message, AnEchoedValueShowsItsControlCharactersAndStrayBytes)
+{
+    const struct {
+        std::string value;
+        std::string shown;
+    } cases[] = {
+        {"\x1b[2J2", "\\e[2J2"},
+        {"\x1b]0;owned\a:0", "\\e]0;owned\\x07:0"},
+        {"1\n2\r3\t4", "1\\n2\\r3\\t4"},
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"\x7f\x01\x1f", "\\x7f\\x01\\x1f"},
+        {"\xc2\x9b"
+         "2J",
+         "\\u009b2J"},
+        {"\x9b"
+         "2J",
+         "\\x9b2J"},
+        {"\xff\xc0\xaf\xed\xa0\x80", "\\xff\\xc0\\xaf\\xed\\xa0\\x80"},
+        {"\xe3\x81", "\\xe3\\x81"},
+        {"a\\b\"c", "a\\\\b\\\"c"},
+        {"ｺﾏﾝﾄﾞ? ok:1.0", "ｺﾏﾝﾄﾞ? ok:1.0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(echoed("DISPLAY", c.value), "DISPLAY=\"" + c.shown + "\"") << c.shown;
+        EXPECT_EQ(inQuotes(c.value), "\"" + c.shown + "\"") << c.shown;
+    }
+    // Cut first, then shown: sixty escapes make a longer line, not a cut one.
+    const std::string escapes(61, '\x1b');
+    std::string shown;
+    for (int i = 0; i < 60; ++i)
+        shown += "\\e";
+    EXPECT_EQ(echoed("QT_FONT_DPI", escapes), "QT_FONT_DPI=\"" + shown + "…\"");
+}
+
+TEST(Message, ALineIsOneLineWhateverItSays)
+{
+    EXPECT_EQ(messageLine("the screen \x1b[2Jx\nhas 8-bit colour"),
+              "fumori: the screen \\e[2Jx\\nhas 8-bit colour");
+    // Only control characters: a message quoting a value is not quoted twice.
+    EXPECT_EQ(messageLine("ignoring " + echoed("QT_SCALE_FACTOR", "\x1b\\")),
+              "fumori: ignoring QT_SCALE_FACTOR=\"\\e\\\\\"");
+}
+
 TEST(Message, AnEchoedValueIsCutAfterSixtyCharacters)
 {
     const std::string sixty(60, 'x');
