@@ -74,6 +74,8 @@ ScreenWatch::ScreenWatch(QWindow& window, std::function<void()> changed, QObject
       m_changed(std::move(changed))
 {
     connect(&window, &QWindow::screenChanged, this, &ScreenWatch::notify, Qt::QueuedConnection);
+    connect(&window, &QWindow::widthChanged, this, &ScreenWatch::notify, Qt::QueuedConnection);
+    connect(&window, &QWindow::heightChanged, this, &ScreenWatch::notify, Qt::QueuedConnection);
     for (QScreen* screen : QGuiApplication::screens())
         watch(screen);
     connect(qApp, &QGuiApplication::screenAdded, this, &ScreenWatch::watch);

@@ -29,8 +29,12 @@ QPoint fitOnScreens(const QRect& window);
 
 // Tells its owner, from the event loop, that what a window stands on may
 // have changed: its screen, or a screen added, gone, resized, moved or given
-// another usable area. Queued: a window moved onto another screen hears of
-// it before it has moved.
+// another usable area, or the window's size in its screen's logical pixels.
+// Queued: a window moved onto another screen hears of it before it has
+// moved. The size: moved across two screens of other scales, a window may
+// keep its device size on a screen of the other scale, and with it half or
+// twice its size, with no change of screen to tell (Qt 6.11 sends none when
+// the move itself counts it on the screen it was on).
 class ScreenWatch : public QObject {
     Q_OBJECT
 
