@@ -9,7 +9,6 @@
 #include "logic/Clock.h"
 #include "logic/Sequencer.h"
 #include "support/RecordingServices.h"
-#include "timing/QuietTicks.h"
 #include "timing/TickSchedule.h"
 
 #include <benchmark/benchmark.h>
@@ -71,33 +70,31 @@ void BM_Timer2(benchmark::State& st)
         Timer2_Timer(w);
 }
 
-void BM_QuietTicksAhead(benchmark::State& st)
+void BM_TicksUntilChange(benchmark::State& st)
 {
     MascotState s = phase(Mode::idle, 5, 0);
+    s.shown = kBlinkEyes.open;
     for (auto _ : st) {
         benchmark::DoNotOptimize(s);
-        benchmark::DoNotOptimize(quietTicksAhead(s));
+        benchmark::DoNotOptimize(ticksUntilChange(s));
     }
 }
 
 // A whole idle blink cycle (3.4 s) as a polling window lives it: woken only
-// when the schedule asks, with the ticks that show nothing new on the frame
-// shown counted up in one go, and the clock read on every wake.
+// when the schedule asks, with the ticks that change nothing counted up in
+// one go, and the clock read on every wake.
 void BM_Schedule_IdleCycle(benchmark::State& st)
 {
     NullServices w;
     MascotState s;
     TickSchedule schedule;
-    const auto tick = [&] {
-        Timer1_Timer(s, w);
-        return w.shown;
-    };
+    const auto tick = [&] { Timer1_Timer(s, w); };
     int wakes = 0;
     for (auto _ : st) {
         const std::int64_t cycleEnd = schedule.nextTick() + kBlinkHalfOpen + 1;
         while (schedule.nextTick() < cycleEnd) {
-            const Millis now = schedule.nextWake(s, w.shown);
-            schedule.runDueTicks(now, s, w.shown, tick);
+            const Millis now = schedule.nextWake(s);
+            schedule.runDueTicks(now, s, tick);
             Timer2_Timer(w);
             schedule.clockRead(now);
             ++wakes;
@@ -127,7 +124,7 @@ BENCHMARK(BM_Timer1_AnswerSpeaking);
 BENCHMARK(BM_Timer1_CountdownOpening);
 BENCHMARK(BM_Timer1_CountdownSpeaking);
 BENCHMARK(BM_Timer2);
-BENCHMARK(BM_QuietTicksAhead);
+BENCHMARK(BM_TicksUntilChange);
 BENCHMARK(BM_Schedule_IdleCycle);
 BENCHMARK(BM_gcomi_Click);
 BENCHMARK(BM_gscan_Click);

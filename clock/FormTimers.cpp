@@ -49,27 +49,21 @@ void FormTimers::stop()
     m_wake.stop();
 }
 
-Frame FormTimers::tick()
-{
-    m_window.Timer1_Timer();
-    return m_window.currentFrame();
-}
-
 void FormTimers::catchUp()
 {
     if (m_active)
-        m_schedule.runDueTicks(now(), m_state, m_window.currentFrame(), [this] { return tick(); });
+        m_schedule.runDueTicks(now(), m_state, [this] { m_window.Timer1_Timer(); });
 }
 
 void FormTimers::rearm()
 {
     if (m_active)
-        arm(m_window.currentFrame());
+        arm();
 }
 
-void FormTimers::arm(Frame shown)
+void FormTimers::arm()
 {
-    m_armedWake = m_schedule.nextWake(m_state, shown);
+    m_armedWake = m_schedule.nextWake(m_state);
     m_wake.start(std::chrono::milliseconds(std::max<Millis>(0, m_armedWake - now())));
 }
 
@@ -78,15 +72,14 @@ void FormTimers::wake()
     if (!m_active)
         return;
     const Millis at = now();
-    const Frame shown =
-        m_schedule.runDueTicks(at, m_state, m_window.currentFrame(), [this] { return tick(); });
+    m_schedule.runDueTicks(at, m_state, [this] { m_window.Timer1_Timer(); });
     // A tick may have ended the program.
     if (!m_active)
         return;
     // The clock texts show no frame.
     if (m_schedule.wakeReadsClock())
         readClock(at);
-    arm(shown);
+    arm();
 }
 
 void FormTimers::readClock(Millis at)

@@ -17,8 +17,8 @@
 namespace fumori {
 
 // What the mascot window's Timer1 and Timer2 did, with one single-shot timer
-// and a ClockWatch: it wakes only for a tick that shows something, and counts
-// up the quiet ticks in between at once; the clock texts are read when the
+// and a ClockWatch: it wakes only for a tick that changes what she shows, and
+// counts up the ticks in between at once; the clock texts are read when the
 // watch says they change, once a minute or at once when the clock is set.
 // With a watch that tells nothing, every wake reads the clock and it wakes
 // at least every kClockPoll for it. As she runs, with the system's watch, an
@@ -66,9 +66,7 @@ public:
 
 private:
     Millis now() const { return m_clock() - m_start; }
-    // Runs one Timer1 tick and gives the frame shown after it.
-    Frame tick();
-    void arm(Frame shown);
+    void arm();
     void readClock(Millis at);
     void clockChanged();
 

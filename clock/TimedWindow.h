@@ -3,14 +3,11 @@
 
 #pragma once
 
-#include "logic/Frame.h"
-
 #include <QtGlobal>
 
 namespace fumori {
 
-// The window FormTimers drives: the handlers of its two timers, and the
-// frame it shows, which tells the timers which coming ticks show nothing new.
+// The window FormTimers drives: the handlers of its two timers.
 class TimedWindow {
 public:
     // One tick of Timer1 on the state the timers were given.
@@ -18,8 +15,6 @@ public:
     // Timer2: reads the clock into the texts and gives the wall time
     // (milliseconds since 1970 UTC) at which they next change.
     virtual qint64 Timer2_Timer() = 0;
-    // The frame the window shows now.
-    virtual Frame currentFrame() const = 0;
 
 protected:
     ~TimedWindow() = default;

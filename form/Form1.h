@@ -43,9 +43,8 @@ public:
     // Starts the animation and the clock; main does this once the window is up.
     void startTimers();
 
-    // The same frame shown again is no repaint, so the timers sleep through
-    // a tick that would only show it again.
-    Frame currentFrame() const override { return m_frame; }
+    // The frame the window shows now.
+    Frame currentFrame() const { return m_frame; }
     const MascotState& state() const { return m_state; }
 
     // Inside the frame: the picture, the texts and the hotspot.

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "logic/Frame.h"
+
 namespace fumori {
 
 enum class Mode : int { idle = 0, answer = 1, countdown = 2 };
@@ -17,6 +19,9 @@ struct MascotState {
     float delay = 0; // Timer1 ticks of searching before an answer: 0, 10 ... 90
     float offx = 0;  // twips: window left minus pointer X at the last left press
     float offy = 0;  // twips: window top minus pointer Y at the last left press
+    // The frame the handlers last showed, kStartPicture from Form_Load: what
+    // a coming tick is weighed against to tell whether it shows anything new.
+    Frame shown{};
 };
 
 } // namespace fumori

@@ -6,8 +6,15 @@
 #include "logic/Random.h"
 
 #include <cassert>
+#include <optional>
 
 namespace fumori {
+
+void show(MascotState& s, WindowServices& w, Frame f)
+{
+    s.shown = f;
+    w.showFrame(f);
+}
 
 namespace {
 
@@ -34,15 +41,15 @@ void speakingStep(MascotState& s, WindowServices& w, const MouthFrames& m)
     s.textx -= kSpeechStep;
     switch (s.mouth) {
     case 0:
-        w.showFrame(m.shut);
+        show(s, w, m.shut);
         s.mouth = pick(2, w.randomNext()) + 1;
         break;
     case 1:
-        w.showFrame(m.small);
+        show(s, w, m.small);
         s.mouth = 0;
         break;
     case 2:
-        w.showFrame(m.wide);
+        show(s, w, m.wide);
         s.mouth = 0;
         break;
     default:
@@ -50,33 +57,37 @@ void speakingStep(MascotState& s, WindowServices& w, const MouthFrames& m)
     }
 }
 
-void idleTick(MascotState& s, WindowServices& w)
+// The idle cycle's face at each count; none: the tick only counts up.
+constexpr std::optional<Frame> idleFace(int count)
 {
-    switch (s.count) {
+    switch (count) {
     case 0:
-        w.showFrame(kBlinkEyes.open);
-        break;
+        return kBlinkEyes.open;
     case kBlinkHalfClose:
-        w.showFrame(kBlinkEyes.half);
-        break;
+    case kBlinkHalfOpen:
+        return kBlinkEyes.half;
     case kBlinkClosed:
     case kBlinkStillClosed:
-        w.showFrame(kEyesClosed);
-        break;
-    case kBlinkHalfOpen:
-        w.showFrame(kBlinkEyes.half);
-        s.count = 0;
-        return;
+        return kEyesClosed;
     default:
-        break;
+        return std::nullopt;
     }
-    ++s.count;
+}
+
+// The last count of the cycle starts it again.
+constexpr int nextIdleCount(int count) { return count == kBlinkHalfOpen ? 0 : count + 1; }
+
+void idleTick(MascotState& s, WindowServices& w)
+{
+    if (const std::optional<Frame> face = idleFace(s.count))
+        show(s, w, *face);
+    s.count = nextIdleCount(s.count);
 }
 
 void answerTick(MascotState& s, WindowServices& w)
 {
     if (static_cast<float>(s.count) == s.delay) {
-        w.showFrame(Image3(1));
+        show(s, w, Image3(1));
         s.count = kSpeaking;
         return;
     }
@@ -85,7 +96,7 @@ void answerTick(MascotState& s, WindowServices& w)
         // (0 or 1), so the answer may open with a mouth rather than shut.
         speakingStep(s, w, kAnswerMouths);
         if (s.textx < kAnswerSpeechEnd) {
-            w.showFrame(Image3(1));
+            show(s, w, Image3(1));
             s.count = 0;
             s.mode = Mode::idle;
         }
@@ -93,10 +104,10 @@ void answerTick(MascotState& s, WindowServices& w)
     }
     // Searching: mouth counts the spirals' turns.
     if (s.mouth == 0) {
-        w.showFrame(kSearchSpirals.first);
+        show(s, w, kSearchSpirals.first);
         s.mouth = 1;
     } else {
-        w.showFrame(kSearchSpirals.turned);
+        show(s, w, kSearchSpirals.turned);
         s.mouth = 0;
     }
     ++s.count;
@@ -107,18 +118,18 @@ void countdownTick(MascotState& s, WindowServices& w)
     switch (s.count) {
     case 0:
     case 7:
-        w.showFrame(Image2(0));
+        show(s, w, Image2(0));
         break;
     case 1:
-        w.showFrame(Image3(0));
+        show(s, w, Image3(0));
         break;
     case 2:
     case 6:
-        w.showFrame(Image3(1));
+        show(s, w, Image3(1));
         break;
     case 3:
     case 5:
-        w.showFrame(Image3(2));
+        show(s, w, Image3(2));
         break;
     case kCountdownSpeakingCount:
         speakingStep(s, w, kCountdownMouths);
@@ -126,7 +137,7 @@ void countdownTick(MascotState& s, WindowServices& w)
             return;
         break;
     case kCountdownLastCount:
-        w.showFrame(Image2(0));
+        show(s, w, Image2(0));
         s.count = 0;
         s.mode = Mode::idle;
         return;
@@ -138,6 +149,30 @@ void countdownTick(MascotState& s, WindowServices& w)
 }
 
 } // namespace
+
+int ticksUntilChange(const MascotState& s)
+{
+    // Searching, speaking and the countdown show something new on every
+    // tick: a frame other than the last, or the speech text moved.
+    if (s.mode != Mode::idle)
+        return 1;
+    // Idle, a tick changes what she shows only with a face other than the
+    // one shown: the counts between the faces, and the blink's second
+    // closed tick over the closed eyes, show nothing new. A whole cycle
+    // holds all three faces, so this ends within one.
+    int count = s.count;
+    for (int ticks = 1; ticks <= kBlinkHalfOpen + 1; ++ticks, count = nextIdleCount(count))
+        if (const std::optional<Frame> face = idleFace(count); face && *face != s.shown)
+            return ticks;
+    return 1;
+}
+
+void skipUnchangedTicks(MascotState& s, int n)
+{
+    assert(n >= 0 && n < ticksUntilChange(s));
+    for (; n > 0; --n)
+        s.count = nextIdleCount(s.count);
+}
 
 void Timer1_Timer(MascotState& s, WindowServices& w)
 {

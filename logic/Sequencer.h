@@ -43,8 +43,23 @@ inline constexpr int kCountdownLastCount = 8;
 // timers start.
 inline constexpr Millis kTimer1Period = 100;
 
+// The window shows f, and the state notes it: every handler that shows a
+// frame does it through here.
+void show(MascotState& s, WindowServices& w, Frame f);
+
 // One Timer1 tick: shows at most two frames, moves the speech text and
 // advances the state.
 void Timer1_Timer(MascotState& s, WindowServices& w);
+
+// How many Timer1 ticks from now until what she shows changes: the tick
+// that many ahead is the first to show a frame other than s.shown, move a
+// text or draw a number; 1 when the next one does. The ticks before it
+// only count up, so a window may sleep through them and apply them at
+// once with skipUnchangedTicks. Exact for every state the handlers reach.
+int ticksUntilChange(const MascotState& s);
+
+// The state after n ticks that change nothing, 0 <= n < ticksUntilChange(s):
+// the same as running Timer1_Timer n times.
+void skipUnchangedTicks(MascotState& s, int n);
 
 } // namespace fumori

@@ -9,6 +9,8 @@ void Form_Load(MascotState& s, WindowServices& w)
 {
     w.randomize();
     s.mode = Mode::idle;
+    // Shown as the window is made, before any handler runs.
+    s.shown = kStartPicture;
 }
 
 } // namespace fumori

@@ -3,8 +3,10 @@
 
 #include "logic/SulkSpot.h"
 
+#include "logic/Sequencer.h"
+
 namespace fumori {
 
-void Image6_Click(MascotState&, WindowServices& w) { w.showFrame(kSulkyFace); }
+void Image6_Click(MascotState& s, WindowServices& w) { show(s, w, kSulkyFace); }
 
 } // namespace fumori

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "logic/Clock.h"
-#include "logic/Frame.h"
 #include "logic/MascotState.h"
 #include "logic/Millis.h"
 #include "logic/Sequencer.h"
@@ -22,9 +21,9 @@ namespace fumori {
 constexpr Millis tickDue(std::int64_t n) { return n * kTimer1Period; }
 
 // How the window sleeps: instead of Timer1 and Timer2 ticking on their own it
-// keeps one single-shot timer and wakes only for a tick that shows something,
-// or to read the clock again. Quiet ticks in between are counted up on the
-// next wake, all at once. Polled, every wake also reads the clock, so a
+// keeps one single-shot timer and wakes only for a tick that changes what
+// she shows (ticksUntilChange), or to read the clock again. The ticks in
+// between are counted up on the next wake, all at once. Polled, every wake also reads the clock, so a
 // clock reading due close to a tick shares its wake.
 //
 // A wake that comes a period or more late (the process was stopped, or the
@@ -41,10 +40,10 @@ public:
     // When tick n is due on the grid as late wakes have moved it.
     Millis due(std::int64_t n) const { return tickDue(n) + m_dropped; }
 
-    // When the window, showing `shown`, must wake next: the due time of the
-    // first coming tick that shows something new there (unseenTicksAhead),
-    // or the next clock reading, whichever comes first.
-    Millis nextWake(const MascotState& s, Frame shown) const;
+    // When the window must wake next: the due time of the first coming tick
+    // that changes what she shows, or the next clock reading (the first on
+    // tick 1's wake), whichever comes first.
+    Millis nextWake(const MascotState& s) const;
 
     // The window is told when the clock texts change (the minute turned, the
     // clock was set), so once they are filled it wakes for frames only.
@@ -53,16 +52,14 @@ public:
     // only until the texts are first filled.
     bool wakeReadsClock() const { return !m_clockTold || !m_clockFilled; }
 
-    // Runs Timer1_Timer on s and gives the frame the window shows after it.
-    using Tick = std::function<Frame()>;
+    // Runs Timer1_Timer on the window's state.
+    using Tick = std::function<void()>;
 
-    // Runs every tick due by now in order, on a window that shows `shown`:
-    // those that would show nothing new there are counted up in one go, each
-    // other one through tick, whose frame the ticks after it are weighed
-    // against. Gives the frame shown at the end. Call it on every wake, and
-    // before a command or a click changes s, so that it finds the count
-    // plain ticking would have reached.
-    Frame runDueTicks(Millis now, MascotState& s, Frame shown, const Tick& tick);
+    // Runs every tick due by now in order: those that change nothing are
+    // counted up in one go, each other one through tick. Call it on every
+    // wake, and before a command or a click changes s, so that it finds the
+    // count plain ticking would have reached.
+    void runDueTicks(Millis now, MascotState& s, const Tick& tick);
 
     // The clock texts were just read.
     void clockRead(Millis now)

@@ -18,7 +18,6 @@
 #include "logic/Startup.h"
 #include "logic/SulkSpot.h"
 #include "support/RecordingServices.h"
-#include "timing/QuietTicks.h"
 #include "timing/TickSchedule.h"
 
 #include <array>
@@ -298,10 +297,20 @@ bool allowedIn(Mode mode, Frame f)
     return false;
 }
 
+// Whether the calls since the last clear() changed nothing of what she
+// shows: at most the frame shown again, no text moved, no number drawn.
+bool changedNothing(const CheckingServices& w, Frame shown)
+{
+    for (Frame f : w.frames())
+        if (f != shown)
+            return false;
+    return w.moves().empty() && w.captions().empty() && w.drawsTaken == 0;
+}
+
 void timer1(MascotState& s, CheckingServices& w, Expectation& e)
 {
     const MascotState before = s;
-    const int quiet = quietTicksAhead(s);
+    const int unchanged = ticksUntilChange(s) - 1;
     w.clear();
     Timer1_Timer(s, w);
     ++e.ticksSinceCommand;
@@ -311,30 +320,34 @@ void timer1(MascotState& s, CheckingServices& w, Expectation& e)
         require(allowedIn(before.mode, f), "frame of another sequence", before);
     require(w.moves().empty() || (w.moves().size() == 1 && w.moves()[0] == before.textx),
             "text moved off its step", before);
-    if (quiet > 0) {
+    if (unchanged > 0) {
         MascotState skipped = before;
-        skipQuietTicks(skipped, 1);
-        require(w.untouched() && skipped.count == s.count && skipped.mode == s.mode,
-                "quiet tick was not quiet", before);
+        skipUnchangedTicks(skipped, 1);
+        require(changedNothing(w, before.shown) && skipped.count == s.count && skipped.mode == s.mode
+                    && skipped.shown == s.shown,
+                "a tick counted as changing nothing changed something", before);
+    } else {
+        require(!w.untouched(), "a tick that changes nothing left uncounted", before);
     }
     if (before.mode != Mode::idle && s.mode == Mode::idle && e.sequence)
         require(e.ticksSinceCommand == sequenceLength(e), "sequence ended early", before);
 }
 
-// Sleeps through the quiet ticks as the window does, and checks the sleep
-// against stepping them one by one.
+// Sleeps through the ticks that change nothing as the window does, and
+// checks the sleep against stepping them one by one.
 void fastForward(MascotState& s, CheckingServices& w, Expectation& e)
 {
-    const int quiet = quietTicksAhead(s);
+    const int unchanged = ticksUntilChange(s) - 1;
     MascotState stepped = s;
     w.clear();
-    for (int i = 0; i < quiet; ++i)
+    for (int i = 0; i < unchanged; ++i)
         Timer1_Timer(stepped, w);
-    skipQuietTicks(s, quiet);
-    require(w.untouched() && stepped.count == s.count && stepped.mode == s.mode && stepped.textx == s.textx
-                && stepped.mouth == s.mouth,
+    const Frame shown = s.shown;
+    skipUnchangedTicks(s, unchanged);
+    require(changedNothing(w, shown) && stepped.count == s.count && stepped.mode == s.mode
+                && stepped.textx == s.textx && stepped.mouth == s.mouth && stepped.shown == s.shown,
             "skipped ticks differ from stepped ones", s);
-    e.ticksSinceCommand += quiet;
+    e.ticksSinceCommand += unchanged;
 }
 
 void timer2(CheckingServices& w)
@@ -436,13 +449,13 @@ enum Op : std::uint8_t {
 void wake(Input& in, Millis& now, TickSchedule& schedule, MascotState& s, CheckingServices& w, Expectation& e)
 {
     const std::uint8_t how = in.byte();
-    const Millis asked = schedule.nextWake(s, w.shown);
+    const Millis asked = schedule.nextWake(s);
     require(asked > now, "the schedule asked for a wake in the past", s);
     const bool onTime = how % 2 == 0;
     now = onTime ? asked + how % 16 : now + in.u16() % 4000;
     const std::int64_t firstDue = schedule.nextTick();
     int ran = 0;
-    schedule.runDueTicks(now, s, w.shown, [&] {
+    schedule.runDueTicks(now, s, [&] {
         // Woken when it asked, the window shows each frame in the period
         // its tick falls due, not one later.
         require(!onTime || now - schedule.due(schedule.nextTick()) < kTimer1Period,
@@ -450,7 +463,6 @@ void wake(Input& in, Millis& now, TickSchedule& schedule, MascotState& s, Checki
         timer1(s, w, e);
         checkState(s, e);
         ++ran;
-        return w.shown;
     });
     // Every tick due by now has run or been counted up, none ahead of time,
     // and however late the wake, at most one of them was shown.
@@ -459,7 +471,7 @@ void wake(Input& in, Millis& now, TickSchedule& schedule, MascotState& s, Checki
             "wake left ticks due, ran ticks ahead or ran too many", s);
     timer2(w);
     schedule.clockRead(now);
-    const Millis next = schedule.nextWake(s, w.shown);
+    const Millis next = schedule.nextWake(s);
     require(next > now && next <= now + kClockPoll, "next wake not within the clock's half second", s);
 }
 
@@ -548,6 +560,7 @@ void run(Input in)
             break;
         }
         checkState(s, e);
+        require(s.shown == w.shown, "the state's frame is not the one the window shows", s);
     }
 }
 

@@ -11,7 +11,6 @@
 #include "logic/Startup.h"
 #include "logic/SulkSpot.h"
 #include "support/RecordingServices.h"
-#include "timing/QuietTicks.h"
 #include "timing/TickSchedule.h"
 
 #include <gtest/gtest.h>
@@ -132,11 +131,10 @@ Trace tickless(const std::vector<Timed>& inputs, Millis until, unsigned seed,
         // Stamped with the wake's time, so a tick run late shows as late.
         w.stamp = w.now / kTimer1Period;
         Timer1_Timer(s, w);
-        return w.shown;
     };
     auto next = inputs.begin();
     while (true) {
-        const Millis wake = schedule.nextWake(s, w.shown);
+        const Millis wake = schedule.nextWake(s);
         if (clock == ClockTexts::told && minuteTurn < wake && minuteTurn <= until) {
             // Told: only the clock is read, no tick runs.
             w.now = minuteTurn;
@@ -147,7 +145,7 @@ Trace tickless(const std::vector<Timed>& inputs, Millis until, unsigned seed,
         }
         if (next != inputs.end() && next->at < wake) {
             w.now = next->at;
-            schedule.runDueTicks(next->at, s, w.shown, tick);
+            schedule.runDueTicks(next->at, s, tick);
             w.stamp = -(next - inputs.begin()) - 1;
             next->input(s, w);
             ++next;
@@ -161,7 +159,7 @@ Trace tickless(const std::vector<Timed>& inputs, Millis until, unsigned seed,
         }
         wakes.push_back(wake);
         w.now = wake;
-        schedule.runDueTicks(wake, s, w.shown, tick);
+        schedule.runDueTicks(wake, s, tick);
         if (schedule.wakeReadsClock()) {
             w.readClockTexts();
             schedule.clockRead(wake);
@@ -283,13 +281,12 @@ struct HandWoken {
 
     void runDueTicks(Millis now)
     {
-        schedule.runDueTicks(now, s, w.shown, [this] {
+        schedule.runDueTicks(now, s, [this] {
             ++ticks;
             Timer1_Timer(s, w);
-            return w.shown;
         });
     }
-    Millis nextWake() const { return schedule.nextWake(s, w.shown); }
+    Millis nextWake() const { return schedule.nextWake(s); }
 };
 
 TEST(TickSchedule, LateWakeRunsOneTickAndDropsTheMissedIntervals)
@@ -354,15 +351,12 @@ std::vector<std::string> shownAcrossAStall(Input command, Millis stallAt, Millis
     TickSchedule schedule;
     bool stalled = false;
     while (schedule.nextTick() <= kTicks) {
-        Millis now = schedule.nextWake(s, w.shown);
+        Millis now = schedule.nextWake(s);
         if (!stalled && now >= stallAt) {
             now += stall;
             stalled = true;
         }
-        schedule.runDueTicks(now, s, w.shown, [&] {
-            Timer1_Timer(s, w);
-            return w.shown;
-        });
+        schedule.runDueTicks(now, s, [&] { Timer1_Timer(s, w); });
         w.readClockTexts();
         schedule.clockRead(now);
     }
@@ -394,18 +388,22 @@ TEST(TickSchedule, AStallCostsTimeNeverFrames)
             << c.what;
 }
 
-TEST(TickSchedule, QuietTicksAreCountedUpOnTheWayToAnInput)
+TEST(TickSchedule, TicksThatChangeNothingAreCountedUpOnTheWayToAnInput)
 {
     HandWoken run;
     auto& [w, s, schedule, ticks] = run;
-    run.runDueTicks(tickDue(1)); // count 0: eyes open
+    Form_Load(s, w);
+    // Tick 1 shows the start picture again, but its wake fills the clock
+    // texts.
+    EXPECT_EQ(run.nextWake(), tickDue(1));
+    run.runDueTicks(tickDue(1));
     ASSERT_EQ(s.count, 1);
-    EXPECT_EQ(run.nextWake(), kClockPoll); // nothing read the clock yet
     schedule.clockRead(tickDue(1));
     EXPECT_EQ(run.nextWake(), tickDue(6));
-    // A click at 1.25 s finds the count twelve ticks on, none of them run.
+    // A click at 1.25 s finds the count twelve ticks on, none of them run,
+    // tick 1 neither.
     run.runDueTicks(1250);
-    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(ticks, 0);
     EXPECT_EQ(s.count, 12);
     EXPECT_EQ(schedule.nextTick(), 13);
 }

@@ -7,7 +7,6 @@
 #include "logic/Startup.h"
 #include "logic/SulkSpot.h"
 #include "support/RecordingServices.h"
-#include "timing/QuietTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +56,26 @@ struct Scheduled {
 };
 
 // The fields the sequencer reads and writes; the drag offsets are not its own.
-auto key(const MascotState& s) { return std::tuple{s.mode, s.count, s.textx, s.mouth, s.delay}; }
+auto key(const MascotState& s)
+{
+    return std::tuple{s.mode, s.count, s.textx, s.mouth, s.delay, frameSlot(s.shown)};
+}
+
+// What the user sees of the calls: a frame shown over the same frame is no
+// change.
+std::vector<Seen> visible(const std::vector<Seen>& calls, Frame shown)
+{
+    std::vector<Seen> out;
+    for (const Seen& c : calls) {
+        if (const auto* f = std::get_if<RecordingServices::Shown>(&c.what)) {
+            if (f->frame == shown)
+                continue;
+            shown = f->frame;
+        }
+        out.push_back(c);
+    }
+    return out;
+}
 
 struct Outcome {
     std::vector<Seen> seen;
@@ -66,6 +84,7 @@ struct Outcome {
 
 Outcome stepEveryTick(MascotState s, const std::vector<Scheduled>& inputs, int ticks, unsigned seed)
 {
+    const Frame shown = s.shown;
     StampingServices w(seed);
     auto next = inputs.begin();
     for (int tick = 0; tick < ticks; ++tick) {
@@ -74,14 +93,15 @@ Outcome stepEveryTick(MascotState s, const std::vector<Scheduled>& inputs, int t
             next->input(s, w);
         Timer1_Timer(s, w);
     }
-    return {std::move(w.calls), s};
+    return {visible(w.calls, shown), s};
 }
 
-// What the window does when it sleeps through quiet ticks with one
-// single-shot timer: an input that wakes it early first catches up on the
-// quiet ticks that have passed, then the timer is armed again.
+// What the window does when it sleeps through the ticks that change nothing
+// with one single-shot timer: an input that wakes it early first catches up
+// on those that have passed, then the timer is armed again.
 Outcome fastForward(MascotState s, const std::vector<Scheduled>& inputs, int ticks, unsigned seed)
 {
+    const Frame shown = s.shown;
     StampingServices w(seed);
     auto next = inputs.begin();
     int tick = 0;
@@ -89,18 +109,18 @@ Outcome fastForward(MascotState s, const std::vector<Scheduled>& inputs, int tic
         w.stamp = tick;
         for (; next != inputs.end() && next->tick == tick; ++next)
             next->input(s, w);
-        int wake = std::min(tick + quietTicksAhead(s), ticks);
+        int wake = std::min(tick + ticksUntilChange(s) - 1, ticks);
         if (next != inputs.end())
             wake = std::min(wake, next->tick);
         if (wake > tick) {
-            skipQuietTicks(s, wake - tick);
+            skipUnchangedTicks(s, wake - tick);
             tick = wake;
             continue;
         }
         Timer1_Timer(s, w);
         ++tick;
     }
-    return {std::move(w.calls), s};
+    return {visible(w.calls, shown), s};
 }
 
 // Every state the handlers can reach, explored from start-up with the draws
@@ -158,7 +178,7 @@ const std::vector<MascotState>& reachable()
     return states;
 }
 
-TEST(QuietTicks, ExplorationReachesEveryPhase)
+TEST(UnchangedTicks, ExplorationReachesEveryPhase)
 {
     std::set<std::pair<Mode, int>> phases;
     for (const auto& s : reachable())
@@ -170,64 +190,66 @@ TEST(QuietTicks, ExplorationReachesEveryPhase)
     EXPECT_TRUE(phases.count({Mode::answer, kSpeaking}));
 }
 
-// The count of quiet ticks is exact: that many ticks touch nothing and only
-// count up, and the one after them touches the window.
-TEST(QuietTicks, CountIsExactInEveryReachableState)
-{
-    for (const auto& from : reachable()) {
-        const int quiet = quietTicksAhead(from);
-        ASSERT_LE(quiet, kBlinkHalfClose)
-            << "mode " << static_cast<int>(from.mode) << " count " << from.count;
-        MascotState stepped = from;
-        StampingServices w;
-        for (int i = 0; i < quiet; ++i) {
-            Timer1_Timer(stepped, w);
-            ASSERT_TRUE(w.calls.empty()) << "tick " << i << " of " << quiet << " from mode "
-                                         << static_cast<int>(from.mode) << " count " << from.count;
-            MascotState skipped = from;
-            skipQuietTicks(skipped, i + 1);
-            ASSERT_EQ(key(skipped), key(stepped));
-        }
-        Timer1_Timer(stepped, w);
-        EXPECT_FALSE(w.calls.empty()) << "a quiet tick left uncounted after " << quiet << " in mode "
-                                      << static_cast<int>(from.mode) << " count " << from.count;
-    }
-}
-
-// Beyond the quiet ticks: on a window showing any frame, the ticks counted
-// as unseen show at most that frame again, and skipping them is stepping
-// them; on the frame the blink shows closed, the blink's second closed tick
-// is one of them.
-TEST(QuietTicks, UnseenTicksShowNothingNewInEveryReachableState)
+// On a window showing any frame, the ticks before the change show at most
+// that frame again and only count up, and skipping them is stepping them;
+// the tick of the change touches the window. Some of them show the frame
+// shown again.
+TEST(UnchangedTicks, CountIsExactInEveryReachableState)
 {
     int reshown = 0;
-    for (const auto& from : reachable()) {
+    for (MascotState from : reachable()) {
         for (const Frame shown : kAllFrames) {
-            const int unseen = unseenTicksAhead(from, shown);
-            ASSERT_GE(unseen, quietTicksAhead(from));
+            from.shown = shown;
+            const int ticks = ticksUntilChange(from);
+            ASSERT_GE(ticks, 1);
+            ASSERT_LE(ticks, kBlinkHalfOpen + 1);
+            const auto where = [&] {
+                return "over " + frameName(shown) + " from mode "
+                    + std::to_string(static_cast<int>(from.mode)) + " count " + std::to_string(from.count);
+            };
             MascotState stepped = from;
             StampingServices w;
-            for (int i = 0; i < unseen; ++i)
+            for (int i = 0; i < ticks - 1; ++i) {
                 Timer1_Timer(stepped, w);
-            for (const Seen& e : w.calls)
-                ASSERT_EQ(e, (Seen{0, RecordingServices::Shown{shown}}))
-                    << "over " << frameName(shown) << " from mode " << static_cast<int>(from.mode)
-                    << " count " << from.count;
-            MascotState skipped = from;
-            skipUnseenTicks(skipped, shown, unseen);
-            ASSERT_EQ(key(skipped), key(stepped));
-            if (unseen > quietTicksAhead(from)) {
-                ++reshown;
-                EXPECT_EQ(from.count, kBlinkStillClosed);
-                EXPECT_EQ(shown, kEyesClosed);
+                MascotState skipped = from;
+                skipUnchangedTicks(skipped, i + 1);
+                ASSERT_EQ(key(skipped), key(stepped)) << "tick " << i << " " << where();
             }
+            for (const Seen& e : w.calls)
+                ASSERT_EQ(e, (Seen{0, RecordingServices::Shown{shown}})) << where();
+            ASSERT_EQ(w.drawsTaken, 0) << where();
+            if (!w.calls.empty())
+                ++reshown;
+            w.clear();
+            Timer1_Timer(stepped, w);
+            EXPECT_FALSE(w.untouched()) << "a tick that changes nothing left uncounted " << where();
         }
     }
     EXPECT_GT(reshown, 0);
-    MascotState stillClosed;
-    stillClosed.count = kBlinkStillClosed;
-    EXPECT_EQ(unseenTicksAhead(stillClosed, kEyesClosed), 1);
-    EXPECT_EQ(unseenTicksAhead(stillClosed, Image5), 0);
+}
+
+TEST(UnchangedTicks, TheBlinkAgainstWhatIsShown)
+{
+    struct Case {
+        const char* what;
+        int count;
+        Frame shown;
+        int ticks;
+    };
+    const Case cases[] = {
+        {"between blinks", 5, kBlinkEyes.open, kBlinkHalfClose - 5 + 1},
+        {"the sulky face between blinks", 5, kSulkyFace, kBlinkHalfClose - 5 + 1},
+        {"the second closed tick over the closed eyes", kBlinkStillClosed, kEyesClosed, 2},
+        {"the second closed tick over the sulky face", kBlinkStillClosed, kSulkyFace, 1},
+        {"the open eyes at the cycle's start", 0, kBlinkEyes.open, kBlinkHalfClose + 1},
+        {"the half-open eyes at the cycle's start", 0, kBlinkEyes.half, 1},
+    };
+    for (const Case& c : cases) {
+        MascotState s;
+        s.count = c.count;
+        s.shown = c.shown;
+        EXPECT_EQ(ticksUntilChange(s), c.ticks) << c.what;
+    }
 }
 
 std::vector<Scheduled> randomInputs(std::mt19937& g, int ticks)
@@ -253,7 +275,7 @@ std::vector<Scheduled> randomInputs(std::mt19937& g, int ticks)
     return inputs;
 }
 
-TEST(QuietTicks, FastForwardShowsTheSameAsEveryTick)
+TEST(UnchangedTicks, FastForwardShowsTheSameAsEveryTick)
 {
     // Long enough for a whole answer with the longest delay and then some.
     constexpr int kTicks = 200;
@@ -271,25 +293,26 @@ TEST(QuietTicks, FastForwardShowsTheSameAsEveryTick)
     }
 }
 
-// With no input at all, a window that sleeps through the quiet ticks alone
-// wakes 5 times a cycle.
-TEST(QuietTicks, SkippingQuietTicksAloneWakesFiveTimesInThirtyFourTicks)
+// With no input at all, a window that sleeps through the ticks that change
+// nothing wakes 4 times a cycle: the half-closed, closed, half-open and open
+// eyes. The very first tick shows the open eyes already shown.
+TEST(UnchangedTicks, SleepingThroughThemWakesFourTimesInThirtyFourTicks)
 {
     MascotState s;
     StampingServices w;
     Form_Load(s, w);
     int wakes = 0;
-    for (int t = 0; t < 34 * 10;) {
-        if (const int q = quietTicksAhead(s); q > 0) {
-            skipQuietTicks(s, q);
-            t += q;
+    for (int t = 0; t < 34 * 10 + 1;) {
+        if (const int unchanged = ticksUntilChange(s) - 1; unchanged > 0) {
+            skipUnchangedTicks(s, unchanged);
+            t += unchanged;
             continue;
         }
         Timer1_Timer(s, w);
         ++t;
         ++wakes;
     }
-    EXPECT_EQ(wakes, 5 * 10);
+    EXPECT_EQ(wakes, 4 * 10);
 }
 
 } // namespace
