@@ -95,11 +95,11 @@ std::string screenFailure()
     if (screen->depth() >= kLeastDepth)
         return {};
     const std::string display = qgetenv("DISPLAY").toStdString();
-    const std::string where = display.empty() ? "the screen " + screen->name().toStdString()
-                                              : "the X screen on " + echoed("DISPLAY", display);
-    return where + " has " + std::to_string(screen->depth())
-        + "-bit colour, on which she cannot be drawn; she needs at least " + std::to_string(kLeastDepth)
-        + "-bit colour (run the X server at depth 24)";
+    const std::string where = display.empty() ? filled("the screen {}", {screen->name().toStdString()})
+                                              : filled("the X screen on {}", {echoed("DISPLAY", display)});
+    return filled("{} has {}-bit colour, on which she cannot be drawn; she needs at least {}-bit colour (run "
+                  "the X server at depth 24)",
+                  {where, std::to_string(screen->depth()), std::to_string(kLeastDepth)});
 }
 
 } // namespace fumori

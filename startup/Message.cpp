@@ -157,6 +157,18 @@ std::string echoed(std::string_view name, std::string_view value)
     return std::string(name) + '=' + inQuotes(value);
 }
 
+std::string filled(std::string_view text, std::initializer_list<std::string_view> values)
+{
+    std::string out;
+    const std::string_view* next = values.begin();
+    for (std::size_t place; next != values.end() && (place = text.find("{}")) != std::string_view::npos;
+         ++next) {
+        out.append(text.substr(0, place)).append(*next);
+        text.remove_prefix(place + 2);
+    }
+    return out.append(text);
+}
+
 void setMessageDescriptor(int fd) { messageDescriptor.store(fd); }
 
 } // namespace fumori

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,14 @@ std::string inQuotes(std::string_view value);
 
 // NAME="value", the value as inQuotes gives it.
 std::string echoed(std::string_view name, std::string_view value);
+
+// text with each "{}" in it replaced by the next of values, in turn. Her
+// messages are written as one text each, with a place for every value: built
+// by joining pieces, a message is kept in the program as the compiler
+// chooses, at -O3 as 16-byte pieces stored end to end, where the spelling
+// check of the distribution's package checker reads words run together ("a
+// wi" and "the X server" as "withe").
+std::string filled(std::string_view text, std::initializer_list<std::string_view> values);
 
 // While start-up holds stderr back from what the libraries write there
 // directly, her own lines go to this file descriptor instead (2 unless set).

@@ -52,23 +52,29 @@ DragStyle dragStyleFor(std::string_view platformName)
 std::string platformFailure(const SessionEnvironment& env, ScreenMissing screenMissing)
 {
     const std::string_view platform = env.qtQpaPlatform;
-    const std::string prefix = "cannot open a window: ";
     if (platform.empty() || platform == "xcb") {
         if (!env.display.empty() && screenMissing(env.display))
-            return prefix + "the X server on " + setting("DISPLAY", env.display)
-                + " has no such screen; set DISPLAY to one of its screens, such as "
-                + inQuotes(firstScreen(env.display));
-        return prefix + "no X server answers with " + setting("DISPLAY", env.display)
-            + "; start her inside a desktop session, or set DISPLAY to a running X server";
+            return filled(
+                "cannot open a window: the X server on {} has no such screen; set DISPLAY to one of "
+                "its screens, such as {}",
+                {setting("DISPLAY", env.display), inQuotes(firstScreen(env.display))});
+        return filled(
+            "cannot open a window: no X server answers with {}; start her inside a desktop session, "
+            "or set DISPLAY to a running X server",
+            {setting("DISPLAY", env.display)});
     }
     if (platform.starts_with("wayland") && platform.find_first_of(";:") == std::string_view::npos) {
         // A client with WAYLAND_DISPLAY unset looks for wayland-0.
         const std::string socket = env.waylandDisplay.empty() ? "wayland-0" : env.waylandDisplay;
-        return prefix + "no Wayland compositor answers with " + setting("WAYLAND_DISPLAY", socket)
-            + "; start her inside a Wayland session, or set QT_QPA_PLATFORM=xcb for an X server";
+        return filled(
+            "cannot open a window: no Wayland compositor answers with {}; start her inside a Wayland "
+            "session, or set QT_QPA_PLATFORM=xcb for an X server",
+            {setting("WAYLAND_DISPLAY", socket)});
     }
-    return prefix + "the windowing platform " + setting("QT_QPA_PLATFORM", platform)
-        + " could not start; unset QT_QPA_PLATFORM, or set it to xcb or wayland";
+    return filled(
+        "cannot open a window: the windowing platform {} could not start; unset QT_QPA_PLATFORM, or "
+        "set it to xcb or wayland",
+        {setting("QT_QPA_PLATFORM", platform)});
 }
 
 } // namespace fumori

@@ -3,6 +3,8 @@
 
 #include "startup/ScaleChoice.h"
 
+#include "startup/Message.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -145,16 +147,13 @@ int largestScaleThatFits(int width, int height, int side)
 
 std::string scaleNotice(const std::vector<std::string>& settings, int used, int largest)
 {
-    std::string line;
-    if (settings.empty()) {
-        line += "at the screen's own scale she would not fit on it";
-    } else {
-        line += "ignoring ";
-        for (std::size_t i = 0; i < settings.size(); ++i)
-            line += (i == 0 ? "" : i + 1 == settings.size() ? " and " : ", ") + settings[i];
-        line += ": her scale is a whole number from 1 to " + std::to_string(largest) + " on this screen";
-    }
-    return line + "; using " + std::to_string(used);
+    if (settings.empty())
+        return filled("at the screen's own scale she would not fit on it; using {}", {std::to_string(used)});
+    std::string names;
+    for (std::size_t i = 0; i < settings.size(); ++i)
+        names += (i == 0 ? "" : i + 1 == settings.size() ? " and " : ", ") + settings[i];
+    return filled("ignoring {}: her scale is a whole number from 1 to {} on this screen; using {}",
+                  {names, std::to_string(largest), std::to_string(used)});
 }
 
 } // namespace fumori

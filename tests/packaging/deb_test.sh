@@ -37,7 +37,9 @@ for name in "${names[@]}"; do
 done
 
 # The distribution's checker, at its most particular, has nothing to say:
-# no error, no warning, not even a hint. A build without the hardening may
+# no error, no warning, not even a hint (the test build is optimised as the
+# release is, so its strings are stored as in the package users get, where
+# the spelling check reads them). A build without the hardening may
 # hear only that its hardening flags are missing. (--allow-root silences
 # lintian's own warning where the tests run as root.)
 command -v lintian >/dev/null || fail "lintian is not installed"

@@ -55,6 +55,18 @@ TEST(Message, AnEchoedValueShowsItsControlCharactersAndStrayBytes)
     EXPECT_EQ(echoed("QT_FONT_DPI", escapes), "QT_FONT_DPI=\"" + shown + "…\"");
 }
 
+TEST(Message, AMessageIsFilledInPlaceByPlace)
+{
+    EXPECT_EQ(filled("{} has {}-bit colour", {"the X screen on DISPLAY=\":1\"", "8"}),
+              "the X screen on DISPLAY=\":1\" has 8-bit colour");
+    // A value is put in as it is, even one that looks like a place.
+    EXPECT_EQ(filled("using {} of {}", {"{}", "5"}), "using {} of 5");
+    EXPECT_EQ(filled("{}{}", {"a", "b"}), "ab");
+    // Places left over stay as they are; values left over are dropped.
+    EXPECT_EQ(filled("from {} to {}", {"1"}), "from 1 to {}");
+    EXPECT_EQ(filled("no place", {"x"}), "no place");
+}
+
 TEST(Message, ALineIsOneLineWhateverItSays)
 {
     EXPECT_EQ(messageLine("the screen \x1b[2Jx\nhas 8-bit colour"),
