@@ -14,8 +14,9 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QWindow>
+
+#include <functional>
 
 namespace fumori {
 
@@ -91,8 +92,25 @@ Pverinfo::Pverinfo(QWidget* owner, const QRect& ownerArea)
             .arg(m_name->text(), m_banner->accessibleName(), m_banner->accessibleDescription()));
 
     if (owner) {
-        m_ownerArea = ownerArea.isNull() ? owner->geometry() : ownerArea;
-        m_screenArea = owner->screen()->availableGeometry();
+        m_centre = (ownerArea.isNull() ? owner->geometry() : ownerArea).center();
+        place();
+    }
+}
+
+void Pverinfo::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_centre && !m_screens)
+        m_screens = new ScreenWatch(*windowHandle(), std::bind_front(&Pverinfo::keepOnScreen, this), this);
+}
+
+void Pverinfo::keepOnScreen()
+{
+    // Moved as little as her window is, not back to her centre: she may not
+    // have moved yet, or not at all.
+    const QRect outer = frameGeometry();
+    if (const QPoint to = m_screens->refit(outer); to != outer.topLeft()) {
+        m_centre = geometry().center() + (to - outer.topLeft());
         place();
     }
 }
@@ -103,9 +121,9 @@ void Pverinfo::place()
     // without one, and so opened the dialog well off her centre.
     m_placedFrame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     QRect client(QPoint(), size());
-    client.moveCenter(m_ownerArea.center());
+    client.moveCenter(*m_centre);
     const QRect outer = client.marginsAdded(m_placedFrame);
-    client.translate(fitOnScreen(outer, {m_screenArea}, m_screenArea) - outer.topLeft());
+    client.translate(fitOnScreens(outer) - outer.topLeft());
     // The client area's place, whatever frame a window manager adds.
     setGeometry(client);
 }
@@ -115,7 +133,7 @@ void Pverinfo::moveEvent(QMoveEvent* event)
     QDialog::moveEvent(event);
     // A window manager's frame is known only once it has framed the dialog;
     // it must fit on the screen too.
-    if (!m_ownerArea.isNull() && windowHandle() && windowHandle()->frameMargins() != m_placedFrame)
+    if (m_centre && windowHandle() && windowHandle()->frameMargins() != m_placedFrame)
         place();
 }
 

@@ -7,10 +7,14 @@
 #include <QMargins>
 #include <QRect>
 
+#include <optional>
+
 class QLabel;
 class QPushButton;
 
 namespace fumori {
+
+class ScreenWatch;
 
 // The version dialog: the banner, the program's name and OK. It lives only
 // while shown; every opening builds a new one. A screen reader meets the
@@ -22,8 +26,8 @@ class Pverinfo : public QDialog {
 public:
     // Modal to the whole program while it runs. Its client area is centred
     // on ownerArea (on the screen; the owner's own client area when not
-    // given), and the whole window, frame and all, kept on the owner's
-    // screen.
+    // given), and the whole window, frame and all, kept on one screen, also
+    // as the screens change while it is open.
     explicit Pverinfo(QWidget* owner, const QRect& ownerArea = QRect());
 
     // OK: unloads the dialog. The close box takes the same road.
@@ -31,13 +35,15 @@ public:
 
 protected:
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void place();
+    void keepOnScreen();
 
-    QRect m_ownerArea;
-    QRect m_screenArea;
-    QMargins m_placedFrame; // the window manager's frame place() allowed for
+    std::optional<QPoint> m_centre;   // where its client area's centre goes; none without an owner
+    ScreenWatch* m_screens = nullptr; // while shown with an owner
+    QMargins m_placedFrame;           // the window manager's frame place() allowed for
     QLabel* m_banner;
     QLabel* m_name;
     QPushButton* m_ok;

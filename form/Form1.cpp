@@ -36,6 +36,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -214,18 +215,28 @@ void Form1::showEvent(QShowEvent* event)
 
 void Form1::keepOnScreen()
 {
-    // Moved onto a monitor of another scale, the X11 window keeps its device
-    // size, so she would show at half or double her size: give the native
-    // window her logical size at the new scale. Dropped across two monitors,
-    // growing from her corner could carry her centre over the other one,
-    // which would shrink her again, and so on without end: all of her is
-    // put on one monitor, where growing cannot carry her off it.
     QWindow* window = windowHandle();
     if (!window || !window->isVisible())
         return;
-    QRect area(window->position(), minimumSize());
-    area.moveTopLeft(fitOnScreens(area));
-    window->setGeometry(area);
+    // Moved onto a monitor of another scale, the X11 window keeps its device
+    // size, so she would show at half or double her size: the native window
+    // takes her logical size at the new scale, about her centre. Grown from
+    // her corner across two monitors, her centre could pass onto the other
+    // one, which would shrink her again, and so on without end.
+    QRect area = window->geometry();
+    if (area.size() != minimumSize()) {
+        const QPoint centre = area.center();
+        area.setSize(minimumSize());
+        area.moveCenter(centre);
+        // Rounded to a half pixel at the new scale, the centre must still be
+        // on the monitor that chose that scale.
+        const QRect monitor = window->screen()->geometry();
+        area.translate(std::clamp(centre.x(), monitor.left(), monitor.right()) - centre.x(),
+                       std::clamp(centre.y(), monitor.top(), monitor.bottom()) - centre.y());
+    }
+    area.moveTopLeft(m_screens->refit(area));
+    if (area != window->geometry())
+        window->setGeometry(area);
 }
 
 void Form1::Form_MouseDown(Qt::MouseButton button, QPointF pointer, QPointF globalPointer)
@@ -254,9 +265,10 @@ void Form1::Form_Mouseup(Qt::MouseButton button, QPointF pointer)
 {
     if (button != Qt::LeftButton || !std::exchange(m_dragArmed, false))
         return;
-    // The window jumps once, by exactly the pointer's travel since the press.
+    // The window jumps once, by exactly the pointer's travel since the
+    // press, wherever that puts her, as long as some of her is on a screen.
     const TwipPoint to = Form_Mouseup_Left(m_state, twipPoint(pointer));
-    move(toPixels(to.x), toPixels(to.y));
+    move(placeOnScreens(QRect(QPoint(toPixels(to.x), toPixels(to.y)), size())));
 }
 
 void Form1::Timer1_Timer() { fumori::Timer1_Timer(m_state, m_services); }

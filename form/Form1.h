@@ -79,8 +79,9 @@ private:
     void betweenTicks(void (*handler)(MascotState&, WindowServices&));
     void buildMenu();
     void describeClock();
-    // After a change of her screen or of the screens' geometry: all of her
-    // on one screen, at her size there.
+    // After a change of her screen or of the screens: her size at her
+    // monitor's scale, and all of her on one screen where the change was
+    // under her or left her on none.
     void keepOnScreen();
     // Pointer positions from the client area's top-left.
     void Form_MouseDown(Qt::MouseButton button, QPointF pointer, QPointF globalPointer);

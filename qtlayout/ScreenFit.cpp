@@ -31,6 +31,12 @@ int shiftInto(int first, int last, int low, int high)
     return std::max(low - first, std::min(0, high - last));
 }
 
+QRect primaryArea()
+{
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return primary ? primary->availableGeometry() : QRect();
+}
+
 } // namespace
 
 QPoint fitOnScreen(const QRect& window, const QList<QRect>& screens, const QRect& primary)
@@ -60,18 +66,40 @@ QPoint fitOnScreen(const QRect& window, const QList<QRect>& screens, const QRect
                  shiftInto(window.top(), window.bottom(), screen.top(), screen.bottom()));
 }
 
-QPoint fitOnScreens(const QRect& window)
+QPoint refitOnScreen(const QRect& window, const QList<QRect>& before, const QList<QRect>& after,
+                     const QRect& primary)
 {
-    QList<QRect> screens;
+    const auto under = [&window](const QRect& screen) { return screen.intersects(window); };
+    // A screen under her that the other list lacks: one changed, gone or come.
+    const auto changedUnder = [&under](const QList<QRect>& from, const QList<QRect>& to) {
+        return std::ranges::any_of(
+            from, [&](const QRect& screen) { return under(screen) && !to.contains(screen); });
+    };
+    if (std::ranges::none_of(after, under) || changedUnder(before, after) || changedUnder(after, before))
+        return fitOnScreen(window, after, primary);
+    return window.topLeft();
+}
+
+QList<QRect> usableAreas()
+{
+    QList<QRect> areas;
     for (const QScreen* screen : QGuiApplication::screens())
-        screens.append(screen->availableGeometry());
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    return fitOnScreen(window, screens, primary ? primary->availableGeometry() : QRect());
+        areas.append(screen->availableGeometry());
+    return areas;
+}
+
+QPoint fitOnScreens(const QRect& window) { return fitOnScreen(window, usableAreas(), primaryArea()); }
+
+QPoint placeOnScreens(const QRect& window)
+{
+    const QList<QRect> areas = usableAreas();
+    return refitOnScreen(window, areas, areas, primaryArea());
 }
 
 ScreenWatch::ScreenWatch(QWindow& window, std::function<void()> changed, QObject* parent)
     : QObject(parent),
-      m_changed(std::move(changed))
+      m_changed(std::move(changed)),
+      m_seen(usableAreas())
 {
     connect(&window, &QWindow::screenChanged, this, &ScreenWatch::notify, Qt::QueuedConnection);
     connect(&window, &QWindow::widthChanged, this, &ScreenWatch::notify, Qt::QueuedConnection);
@@ -79,6 +107,7 @@ ScreenWatch::ScreenWatch(QWindow& window, std::function<void()> changed, QObject
     for (QScreen* screen : QGuiApplication::screens())
         watch(screen);
     connect(qApp, &QGuiApplication::screenAdded, this, &ScreenWatch::watch);
+    connect(qApp, &QGuiApplication::screenAdded, this, &ScreenWatch::notify, Qt::QueuedConnection);
     connect(qApp, &QGuiApplication::screenRemoved, this, &ScreenWatch::notify, Qt::QueuedConnection);
 }
 
@@ -86,6 +115,17 @@ void ScreenWatch::watch(QScreen* screen)
 {
     connect(screen, &QScreen::geometryChanged, this, &ScreenWatch::notify, Qt::QueuedConnection);
     connect(screen, &QScreen::availableGeometryChanged, this, &ScreenWatch::notify, Qt::QueuedConnection);
+}
+
+void ScreenWatch::notify()
+{
+    m_changed();
+    m_seen = usableAreas();
+}
+
+QPoint ScreenWatch::refit(const QRect& window) const
+{
+    return refitOnScreen(window, m_seen, usableAreas(), primaryArea());
 }
 
 } // namespace fumori

@@ -23,9 +23,23 @@ namespace fumori {
 // date and her menu are reached there.
 QPoint fitOnScreen(const QRect& window, const QList<QRect>& screens, const QRect& primary);
 
-// The same on the screens as they are now, each with the area a window may
-// use on it (panels left out).
+// Where window goes when the screens change from before to after (each
+// screen's usable area): where it stands, unless part of it stood on a
+// screen that changed, went or came, or none of it is on a screen now; then
+// all of it on one, as fitOnScreen puts it. A change elsewhere leaves it be,
+// even partly off a screen, where the user put it.
+QPoint refitOnScreen(const QRect& window, const QList<QRect>& before, const QList<QRect>& after,
+                     const QRect& primary);
+
+// The area a window may use on each screen now (panels left out).
+QList<QRect> usableAreas();
+
+// fitOnScreen on the screens as they are now.
 QPoint fitOnScreens(const QRect& window);
+
+// Where a window put at window by the user goes: there, as long as some of
+// it is on a screen, else all of it on the nearest, as fitOnScreen puts it.
+QPoint placeOnScreens(const QRect& window);
 
 // Tells its owner, from the event loop, that what a window stands on may
 // have changed: its screen, or a screen added, gone, resized, moved or given
@@ -42,11 +56,16 @@ public:
     // window must be created; changed runs for as long as the watch lives.
     ScreenWatch(QWindow& window, std::function<void()> changed, QObject* parent);
 
+    // From changed: where a window at window goes after what changed since
+    // the last time, as refitOnScreen has it.
+    QPoint refit(const QRect& window) const;
+
 private:
     void watch(QScreen* screen);
-    void notify() { m_changed(); }
+    void notify();
 
     std::function<void()> m_changed;
+    QList<QRect> m_seen; // the usable areas when changed last ran
 };
 
 } // namespace fumori

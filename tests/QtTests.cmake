@@ -21,20 +21,30 @@ function(fumori_add_qt_tests)
     endforeach()
 endfunction()
 
-# Two monitors on the offscreen platform, the primary "a" at a scale of 2
-# (800 x 600 device pixels, 400 x 300 logical) and "b" beside it at 1, lower
-# down, so that its top-left corner is at (0, 0) on neither axis.
-set(fumori_two_monitors ${PROJECT_BINARY_DIR}/tests/two_monitors.json)
-file(WRITE ${fumori_two_monitors} [=[
+# Monitors on the offscreen platform, each layout a file of its own:
+#   two: the primary "a" at a scale of 2 (800 x 600 device pixels, 400 x 300
+#     logical) and "b" beside it at 1, lower down, so that its top-left
+#     corner is at (0, 0) on neither axis;
+#   l_shaped: a large monitor at the origin and a small one at its top right,
+#     with a corner of the desktop on neither below the small one.
+set(fumori_monitors_two [=[
 {"screens": [{"name": "a", "x": 0, "y": 0, "width": 800, "height": 600},
              {"name": "b", "x": 800, "y": 300, "width": 640, "height": 480}]}
 ]=])
+set(fumori_scales_two "QT_SCREEN_SCALE_FACTORS=a=2\\;b=1")
+set(fumori_monitors_l_shaped [=[
+{"screens": [{"name": "large", "x": 0, "y": 0, "width": 1280, "height": 1080},
+             {"name": "small", "x": 1280, "y": 0, "width": 640, "height": 480}]}
+]=])
+set(fumori_scales_l_shaped "QT_SCALE_FACTOR=1")
 
-# fumori_add_two_monitor_test(NAME EXECUTABLE FUNCTION...): the given test
-# functions of a QtTest executable once more, on those two monitors.
-function(fumori_add_two_monitor_test name executable)
+# fumori_add_monitors_test(NAME LAYOUT EXECUTABLE FUNCTION...): the given
+# test functions of a QtTest executable once more, on the monitors of LAYOUT.
+function(fumori_add_monitors_test name layout executable)
+    set(config ${PROJECT_BINARY_DIR}/tests/monitors_${layout}.json)
+    file(WRITE ${config} "${fumori_monitors_${layout}}")
     add_test(NAME ${name} COMMAND ${executable} ${ARGN})
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${fumori_two_monitors};QT_QPA_PLATFORMTHEME=;QT_SCREEN_SCALE_FACTORS=a=2\\;b=1;LC_ALL=C.UTF-8"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${config};QT_QPA_PLATFORMTHEME=;${fumori_scales_${layout}};LC_ALL=C.UTF-8"
         TIMEOUT 20)
 endfunction()

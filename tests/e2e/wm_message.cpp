@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: MIT
 
 // What a window manager says to a window, for the scripts that run without
-// one:
+// one, and a panel for those that run with one:
 //   wm_message delete WINDOW          asks it to close, as a close box does
 //   wm_message ping WINDOW [SECONDS]  waits until its program answers a ping
+//   wm_message panel HEIGHT           a panel along the bottom of the screen
+//                                     that reserves HEIGHT pixels there, until
+//                                     it is killed
 // A program answers a ping from its event loop, in turn with the input sent
 // before it, so the answer tells a script that the clicks and keys it sent
 // have been read: a check that nothing happened means something after it.
@@ -98,13 +101,40 @@ int ping(xcb_connection_t* c, xcb_window_t window, int seconds)
     return 1;
 }
 
+// A window that asks, as a desktop's panel does, that HEIGHT pixels along the
+// bottom of the screen be kept for it: a window manager that honours the
+// request leaves that strip out of the work area it announces.
+int panel(xcb_connection_t* c, int height)
+{
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t window = xcb_generate_id(c);
+    const uint16_t width = screen->width_in_pixels;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0,
+                      static_cast<int16_t>(screen->height_in_pixels - height), width,
+                      static_cast<uint16_t>(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0,
+                      nullptr);
+    // left, right, top, bottom, then the start and end of each along its edge
+    const uint32_t strut[12] = {0, 0, 0, static_cast<uint32_t>(height), 0, 0, 0, 0, 0, 0, 0, width - 1u};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL,
+                        32, 12, strut);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_STRUT"), XCB_ATOM_CARDINAL, 32, 4,
+                        strut);
+    xcb_map_window(c, window);
+    xcb_flush(c);
+    while (const Reply<xcb_generic_event_t> event{xcb_wait_for_event(c)}) {}
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     const std::string_view what = argc > 1 ? argv[1] : "";
-    if (!((what == "delete" && argc == 3) || (what == "ping" && (argc == 3 || argc == 4)))) {
-        std::fputs("usage: wm_message delete WINDOW | wm_message ping WINDOW [SECONDS]\n", stderr);
+    if (!((what == "delete" && argc == 3) || (what == "ping" && (argc == 3 || argc == 4))
+          || (what == "panel" && argc == 3))) {
+        std::fputs(
+            "usage: wm_message delete WINDOW | wm_message ping WINDOW [SECONDS] | wm_message panel HEIGHT\n",
+            stderr);
         return 2;
     }
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
@@ -113,8 +143,9 @@ int main(int argc, char* argv[])
         return 1;
     }
     const auto window = static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0));
-    const int result =
-        what == "delete" ? closeWindow(c, window) : ping(c, window, argc == 4 ? std::atoi(argv[3]) : 10);
+    const int result = what == "panel" ? panel(c, std::atoi(argv[2]))
+        : what == "delete"             ? closeWindow(c, window)
+                                       : ping(c, window, argc == 4 ? std::atoi(argv[3]) : 10);
     xcb_disconnect(c);
     return result;
 }

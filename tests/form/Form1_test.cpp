@@ -724,23 +724,21 @@ private slots:
         QCOMPARE(form.state().offy, toTwips(static_cast<float>(start.y() - press.y())));
     }
 
-    void keptWhollyOnAMonitorOfAnotherScale_data()
+    void keepsHerSizeWhereMovedOnAMonitorOfAnotherScale_data()
     {
         // Monitor b: 800, 300, 640 x 480 at a scale of 1; she starts on a, at 2.
         QTest::addColumn<QPoint>("to");
-        QTest::addColumn<QPoint>("expected");
-        QTest::newRow("over its bottom") << QPoint(1000, 700) << QPoint(1000, 649);
-        QTest::newRow("over its right") << QPoint(1380, 400) << QPoint(1309, 400);
-        QTest::newRow("over its top") << QPoint(1000, 250) << QPoint(1000, 300);
-        QTest::newRow("over its left") << QPoint(780, 500) << QPoint(800, 500);
-        QTest::newRow("wholly on it") << QPoint(1200, 500) << QPoint(1200, 500);
+        QTest::newRow("over its bottom") << QPoint(1000, 700);
+        QTest::newRow("over its right") << QPoint(1380, 400);
+        QTest::newRow("over its top") << QPoint(1000, 250);
+        QTest::newRow("over its left") << QPoint(780, 500);
+        QTest::newRow("wholly on it") << QPoint(1200, 500);
     }
 
     // Run on two monitors by Form1_test_two_monitors.
-    void keptWhollyOnAMonitorOfAnotherScale()
+    void keepsHerSizeWhereMovedOnAMonitorOfAnotherScale()
     {
         QFETCH(QPoint, to);
-        QFETCH(QPoint, expected);
         const QList<QScreen*> screens = QGuiApplication::screens();
         if (screens.size() != 2)
             QSKIP("wants the two monitors of Form1_test_two_monitors");
@@ -752,9 +750,67 @@ private slots:
         QCOMPARE(form.screen(), screens[0]);
         form.move(to);
         QTRY_COMPARE(form.screen(), b);
-        QTRY_COMPARE(form.frameGeometry(), QRect(expected, QSize(131, 131)));
-        QVERIFY(b->geometry().contains(form.frameGeometry()));
+        flushPaints();
+        QCOMPARE(form.frameGeometry(), QRect(to, QSize(131, 131)));
         QCOMPARE(form.windowHandle()->geometry(), form.frameGeometry());
+    }
+
+    // One rule on one monitor and on several: she goes where she is
+    // dropped, across monitors and partly off them, unless that leaves none
+    // of her on a monitor; then all of her goes on the nearest, measured
+    // from her centre.
+    void dropLeavesHerWhereDroppedOnAScreen_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<QPoint>("expected");
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        if (screens.size() == 1) {
+            const QRect one = screens[0]->availableGeometry();
+            const QPoint from(300, 200);
+            QTest::newRow("partly off the left")
+                << from << QPoint(one.left() - 100, 200) << QPoint(one.left() - 100, 200);
+            QTest::newRow("partly off the bottom")
+                << from << QPoint(300, one.bottom() - 50) << QPoint(300, one.bottom() - 50);
+            QTest::newRow("wholly off the left")
+                << from << QPoint(one.left() - 200, 200) << QPoint(one.left(), 200);
+            QTest::newRow("wholly off the bottom right")
+                << from << one.bottomRight() + QPoint(100, 50) << one.bottomRight() - QPoint(130, 130);
+            return;
+        }
+        // Form1_test_l_shaped: 1280 x 1080 at the origin, 640 x 480 at +1280+0.
+        if (screens.size() != 2 || screens[1]->geometry() != QRect(1280, 0, 640, 480))
+            QSKIP("wants one monitor, or those of Form1_test_l_shaped");
+        const QPoint onLarge(1000, 100);
+        const QPoint onSmall(1400, 300);
+        QTest::newRow("across, her centre on the same") << onLarge << QPoint(1200, 100) << QPoint(1200, 100);
+        QTest::newRow("across, her centre on the other") << onLarge << QPoint(1230, 100) << QPoint(1230, 100);
+        QTest::newRow("across, back onto the large") << onSmall << QPoint(1200, 200) << QPoint(1200, 200);
+        QTest::newRow("partly off the small's top") << onSmall << QPoint(1500, -40) << QPoint(1500, -40);
+        QTest::newRow("partly off the large, under the small")
+            << onLarge << QPoint(1200, 700) << QPoint(1200, 700);
+        QTest::newRow("on neither, under the small") << onSmall << QPoint(1435, 660) << QPoint(1149, 660);
+        QTest::newRow("on neither, nearer the small") << onLarge << QPoint(1600, 540) << QPoint(1600, 349);
+    }
+
+    void dropLeavesHerWhereDroppedOnAScreen()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(QPoint, expected);
+        Form1 form(*m_frames);
+        showAndWait(form);
+        form.move(from);
+        QTRY_COMPARE(form.pos(), from);
+        flushPaints();
+        QWindow* window = form.windowHandle();
+        const QPoint grip = throughWindow(form, QPoint(64, 64));
+        QTest::mousePress(window, Qt::LeftButton, {}, grip);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, grip + to - from);
+        // A move onto another monitor is heard of from the event loop.
+        flushPaints();
+        QCOMPARE(form.pos(), expected);
+        QCOMPARE(form.size(), QSize(131, 131));
     }
 
     void strayReleaseDoesNotMove_data()
