@@ -6,7 +6,8 @@
 # under openbox. On a screen smaller than she is, her top-left corner stays
 # on it, so that her date and her menu can be reached; when the monitor she
 # is on, or one under part of her, goes away, she is put on the one beside
-# it; a monitor she is not on changes and she stays where she is. Her
+# it; a monitor she is not on changes and she stays where she is. Dropped
+# across two monitors she stays, and dropped on none she goes on one. Her
 # version dialog, open as the screen shrinks, stays all on it too. Under
 # openbox a panel that reserves the bottom of the screen keeps her above
 # it, also as the screen shrinks.
@@ -95,6 +96,7 @@ shrink() {
     xrandr --delmonitor left
     settled
     not_hers "$1"
+    drops "$1"
     dialog_shrinks "$1"
     running || fail "$1: fumori died"
 }
@@ -120,6 +122,34 @@ not_hers() {
     echo "ok: $1: the left monitor went, she is put on the middle one at +$x+$y"
     xrandr --delmonitor two
     xrandr --delmonitor three
+    settled
+}
+
+# drag_her DX DY: a left drag by DX, DY from a point of her picture.
+drag_her() {
+    xdotool mousemove --window "$window" 30 40 mousedown 1 mousemove_relative -- "$1" "$2" mouseup 1
+}
+
+# drops LABEL: on two monitors of other sizes, an L with a corner of the
+# desktop on neither, a drop across the two stays as it was dropped, her
+# centre on the other monitor; a drop into that corner puts all of her on
+# the monitor nearest her centre.
+drops() {
+    xrandr --setmonitor large 640/169x768/203+0+0 "$output" >/dev/null
+    xrandr --setmonitor small 384/101x384/101+640+0 none
+    move_her 450 100
+    settled
+    drag_her 150 0
+    await 5 her_at 600 100 || fail "$1: dragged by 150,0 from +450+100, she is at +$x+$y"
+    settled
+    ! await 1 eval '! her_at 600 100' || fail "$1: dropped across at +600+100, she moved to +$x+$y"
+    echo "ok: $1: dropped across the two monitors, she stays at +$x+$y"
+    move_her 700 100
+    drag_her 100 350
+    await 5 her_at 800 253 || fail "$1: dropped at +800+450, on neither monitor, she is at +$x+$y, not +800+253"
+    echo "ok: $1: dropped on neither monitor, she is put on the nearest at +$x+$y"
+    xrandr --delmonitor small
+    xrandr --delmonitor large
     settled
 }
 
