@@ -84,11 +84,11 @@ void FormTimers::wake()
 
 void FormTimers::readClock(Millis at)
 {
-    const qint64 turn = m_window.Timer2_Timer();
+    m_window.Timer2_Timer();
     // At the wake's time, not after its ticks: polled, the next reading
     // then shares a tick's wake.
     m_schedule.clockRead(at);
-    m_watch->expectChangeAt(turn);
+    m_watch->expectChangeAt(m_localClock.minuteEnds());
 }
 
 void FormTimers::clockChanged()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "clock/ClockWatch.h"
+#include "clock/LocalTime.h"
 #include "clock/TimedWindow.h"
 #include "logic/MascotState.h"
 #include "timing/TickSchedule.h"
@@ -42,6 +43,10 @@ public:
     void setClockWatch(ClockWatch* watch);
     ClockWatch& clockWatch() const { return *m_watch; }
 
+    // The window's readings of the local time, whose minute's end the
+    // watch is told after each reading of the texts.
+    LocalClock& localClock() { return m_localClock; }
+
     // Tick 1 is due a kTimer1Period from here, and its wake fills the clock
     // texts.
     void start();
@@ -79,6 +84,7 @@ private:
     Millis m_armedWake = 0;
     bool m_active = false;
     ClockWatch* m_watch = nullptr;
+    LocalClock m_localClock;
     // A child, so that it is found by name and dies with the window.
     QTimer m_wake{this};
 };

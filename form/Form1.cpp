@@ -93,7 +93,7 @@ Form1::Form1(const FrameStore& frames, DragStyle drag, QWidget* parent)
       m_sulkSpot(new Hotspot(QStringLiteral("Image6"), twipsRect(kSulkSpot), m_client)),
       m_menu(new PopupMenu(QStringLiteral("ﾌﾓﾘ"), this)),
       m_timers(new FormTimers(m_state, *this, this)),
-      m_services({m_date, m_time, m_speech}),
+      m_services({m_date, m_time, m_speech}, m_timers->localClock()),
       m_dragStyle(drag)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -273,11 +273,10 @@ void Form1::Form_Mouseup(Qt::MouseButton button, QPointF pointer)
 
 void Form1::Timer1_Timer() { fumori::Timer1_Timer(m_state, m_services); }
 
-qint64 Form1::Timer2_Timer()
+void Form1::Timer2_Timer()
 {
     fumori::Timer2_Timer(m_services);
     describeClock();
-    return m_services.nextMinuteTurn();
 }
 
 void Form1::describeClock()

@@ -54,10 +54,9 @@ public:
     FormTimers& timers() { return *m_timers; }
     QtWindowServices& services() { return m_services; }
 
-    // The event handlers, named after their control and event. Timer2 gives
-    // the wall time at which the clock texts it wrote next change.
+    // The event handlers, named after their control and event.
     void Timer1_Timer() override;
-    qint64 Timer2_Timer() override;
+    void Timer2_Timer() override;
     void Image6_Click();
     void gscan_Click();
     void gJAF_Click();

@@ -11,7 +11,11 @@
 
 namespace fumori {
 
-QtWindowServices::QtWindowServices(std::array<CaptionLabel*, 3> labels) : m_labels(labels) {}
+QtWindowServices::QtWindowServices(std::array<CaptionLabel*, 3> labels, LocalClock& clock)
+    : m_labels(labels),
+      m_clock(clock)
+{
+}
 
 void QtWindowServices::showFrame(Frame f) { emit frameChosen(f); }
 
@@ -45,8 +49,7 @@ float QtWindowServices::randomNext() { return unitFloatFromBits(static_cast<std:
 
 ClockReading QtWindowServices::now()
 {
-    const LocalTime reading = LocalTime::at(m_wallClock());
-    m_minuteEnds = reading.minuteEnds;
+    const LocalTime reading = m_clock.read();
     const QTime t = QTime::fromMSecsSinceStartOfDay(reading.msOfDay);
     return {{reading.date.year(), reading.date.month(), reading.date.day()},
             {t.hour(), t.minute(), t.second()}};

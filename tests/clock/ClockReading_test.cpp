@@ -6,6 +6,7 @@
 
 #include "form/Form1.h"
 
+#include "clock/FormTimers.h"
 #include "form/CaptionLabel.h"
 #include "form/FrameStore.h"
 
@@ -45,7 +46,7 @@ private slots:
             QDateTime(QDate(2000, 1, 1), QTime(0, 0, 0, 501)),
             QDateTime(QDate(2000, 1, 1), QTime(0, 0, 0, 502)),
         };
-        form.services().setWallClock([&] {
+        form.timers().localClock().setWallClock([&] {
             const QDateTime t = readings.front();
             if (readings.size() > 1)
                 readings.pop_front();
@@ -65,7 +66,7 @@ private slots:
     {
         Form1 form(*m_frames);
         QDateTime wall(QDate(1999, 8, 13), QTime(9, 59, 58));
-        form.services().setWallClock([&] { return wall.toMSecsSinceEpoch(); });
+        form.timers().localClock().setWallClock([&] { return wall.toMSecsSinceEpoch(); });
         form.Timer2_Timer();
         wall = QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6));
         const CivilDate d = form.services().now().date;

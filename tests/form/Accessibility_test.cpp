@@ -3,6 +3,7 @@
 
 #include "form/Accessibility.h"
 
+#include "clock/FormTimers.h"
 #include "dialog/Pverinfo.h"
 #include "form/CaptionLabel.h"
 #include "form/Form1.h"
@@ -86,7 +87,7 @@ private slots:
     {
         Form1 form(*m_frames);
         QDateTime wall(QDate(1999, 8, 13), QTime(9, 59, 58));
-        form.services().setWallClock([&wall] { return wall.toMSecsSinceEpoch(); });
+        form.timers().localClock().setWallClock([&wall] { return wall.toMSecsSinceEpoch(); });
         form.Timer2_Timer();
         QAccessibleInterface* window = interfaceOf(&form);
         QVERIFY(window);

@@ -5,6 +5,8 @@
 
 #include "form/QtWindowServices.h"
 
+#include "clock/LocalTime.h"
+
 #include <QTest>
 
 #include <array>
@@ -34,8 +36,9 @@ private slots:
     void freshlySeededServicesDrawDifferently()
     {
         for (int pair = 0; pair < 20; ++pair) {
-            QtWindowServices one({});
-            QtWindowServices two({});
+            LocalClock clock;
+            QtWindowServices one({}, clock);
+            QtWindowServices two({}, clock);
             const auto first = firstDraws(one);
             const auto second = firstDraws(two);
             QVERIFY2(

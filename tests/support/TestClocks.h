@@ -50,7 +50,7 @@ struct TestClocks {
     void attach(Form1& form, Told told = Told::byWatch)
     {
         form.timers().setClock([this] { return now; });
-        form.services().setWallClock([this] { return wall.addMSecs(now).toMSecsSinceEpoch(); });
+        form.timers().localClock().setWallClock([this] { return wall.addMSecs(now).toMSecsSinceEpoch(); });
         if (told == Told::byWatch)
             form.timers().setClockWatch(watch = new TestClockWatch);
         else
