@@ -10,6 +10,7 @@
 #include "qtlayout/ScreenFit.h"
 #include "qtlayout/TwipsRect.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -29,13 +30,30 @@ namespace {
 // icon of clear pixels is the one way to show nothing there; only the dialog
 // carries it, so her window, the program's icon and her taskbar entry keep
 // hers.
+//
+// One icon serves every opening: the toolkit keeps the pixmaps it makes
+// from an icon for the window system in its pixmap cache, under the
+// pixmap's own key, so a new clear pixmap at each opening left some 1.7 kB
+// behind each time. It goes with the application object, before the
+// toolkit's pixmap machinery does.
+QIcon& clearIcon()
+{
+    static QIcon icon;
+    return icon;
+}
+
 QIcon noIcon()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return QIcon();
-    QPixmap clear(kNoIconPixels, kNoIconPixels);
-    clear.fill(Qt::transparent);
-    return QIcon(clear);
+    QIcon& icon = clearIcon();
+    if (icon.isNull()) {
+        QPixmap clear(kNoIconPixels, kNoIconPixels);
+        clear.fill(Qt::transparent);
+        icon = QIcon(clear);
+        qAddPostRoutine([] { clearIcon() = QIcon(); });
+    }
+    return icon;
 }
 
 } // namespace
