@@ -39,14 +39,18 @@ start_xvfb() {
     export DISPLAY=:$(cat "$dir/display")
 }
 
-# pixels_differing A B: how many pixels of pictures A and B differ, as a
-# whole number. ImageMagick 6 prints the count alone; 7 follows it with the
-# fraction of the picture, and may count part of a pixel ("148.728
-# (0.0720582)"): a part counts as a whole one. An error is printed as it
-# came, which no test reads as a number.
+# pixels_differing A B: how many pixels of pictures A and B differ in any
+# channel; a line of text that no test reads as a number when they cannot be
+# compared. Not `compare -metric AE`, whose figure ImageMagick 7.1.2 gives as
+# a weighted sum with a fraction after it ("3.78824 (0.000227645)" for 278
+# pixels), no longer a count.
 pixels_differing() {
-    compare -metric AE "$1" "$2" null: 2>&1 | awk '
-        NR > 1 { next }
-        $1 !~ /^[0-9.]+(e[+-]?[0-9]+)?$/ { print; next }
-        { n = $1 + 0; print (n > int(n)) ? int(n) + 1 : int(n) }' || true
+    local a b
+    a=$(identify -format '%wx%h' "$1" 2>&1) b=$(identify -format '%wx%h' "$2" 2>&1) || true
+    if [ "$a" != "$b" ]; then
+        echo "not comparable: $1 is $a, $2 is $b"
+        return 0
+    fi
+    convert "$1" "$2" -compose difference -composite -separate -evaluate-sequence max -threshold 0 \
+        -format '%[fx:round(mean * w * h)]\n' info:
 }
