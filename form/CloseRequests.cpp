@@ -11,6 +11,18 @@
 
 namespace fumori {
 
+namespace {
+
+// The filter made for this platform, if any, is seeing events once this returns.
+std::unique_ptr<QAbstractNativeEventFilter> installed(std::unique_ptr<QAbstractNativeEventFilter> filter)
+{
+    if (filter)
+        QCoreApplication::instance()->installNativeEventFilter(filter.get());
+    return filter;
+}
+
+} // namespace
+
 std::unique_ptr<QAbstractNativeEventFilter> watchCloseRequests(const QWindow& window,
                                                                std::function<void()> requested)
 {
@@ -21,9 +33,19 @@ std::unique_ptr<QAbstractNativeEventFilter> watchCloseRequests(const QWindow& wi
     Q_UNUSED(window);
     Q_UNUSED(requested);
 #endif
-    if (filter)
-        QCoreApplication::instance()->installNativeEventFilter(filter.get());
-    return filter;
+    return installed(std::move(filter));
+}
+
+std::unique_ptr<QAbstractNativeEventFilter> watchWindowDestroyed(const QWindow& window,
+                                                                 std::function<void()> destroyed)
+{
+#ifdef FUMORI_XCB_CLOSE_REQUESTS
+    return installed(XcbWindowDestroyed::create(window, std::move(destroyed)));
+#else
+    Q_UNUSED(window);
+    Q_UNUSED(destroyed);
+    return nullptr;
+#endif
 }
 
 } // namespace fumori

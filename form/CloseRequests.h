@@ -21,4 +21,11 @@ namespace fumori {
 std::unique_ptr<QAbstractNativeEventFilter> watchCloseRequests(const QWindow& window,
                                                                std::function<void()> requested);
 
+// Her window destroyed by another program, which X11 lets any client do:
+// destroyed is called, and she has no window left to go on with. Where no
+// other program can destroy her window, or the program cannot tell, this is
+// nullptr.
+std::unique_ptr<QAbstractNativeEventFilter> watchWindowDestroyed(const QWindow& window,
+                                                                 std::function<void()> destroyed);
+
 } // namespace fumori

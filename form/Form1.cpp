@@ -205,6 +205,15 @@ void Form1::showEvent(QShowEvent* event)
         m_closeRequests = watchCloseRequests(*windowHandle(), [this] {
             QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         });
+    // Her window destroyed by another program leaves her nothing to show or
+    // to be closed by: she ends at once, with code 1, as when the X server
+    // goes away.
+    if (!m_destroyWatch)
+        m_destroyWatch = watchWindowDestroyed(*windowHandle(), [this] {
+            m_timers->stop();
+            emit windowDestroyed();
+            QCoreApplication::exit(1);
+        });
     // Her icon goes to the window system once she is up: its eight sizes,
     // decoded and handed over as the window is made, held her first picture
     // back by some milliseconds, and a task bar takes an icon set later as

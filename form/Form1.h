@@ -66,6 +66,10 @@ public:
     void ginfo_Click();
     void gend_Click();
 
+signals:
+    // Another program destroyed her window; she is ending, with code 1.
+    void windowDestroyed();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -108,6 +112,8 @@ private:
     DragStyle m_dragStyle;
     // What the window system lets her see of a close request the toolkit drops.
     std::unique_ptr<QAbstractNativeEventFilter> m_closeRequests;
+    // And of her window destroyed by another program.
+    std::unique_ptr<QAbstractNativeEventFilter> m_destroyWatch;
 };
 
 } // namespace fumori

@@ -71,4 +71,34 @@ bool XcbCloseRequests::nativeEventFilter(const QByteArray& eventType, void* mess
     return true;
 }
 
+XcbWindowDestroyed::XcbWindowDestroyed(const QWindow& window, std::function<void()> destroyed)
+    : m_window(&window),
+      m_destroyed(std::move(destroyed))
+{
+}
+
+std::unique_ptr<XcbWindowDestroyed> XcbWindowDestroyed::create(const QWindow& window,
+                                                               std::function<void()> destroyed)
+{
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection())
+        return nullptr;
+    return std::make_unique<XcbWindowDestroyed>(window, std::move(destroyed));
+}
+
+bool XcbWindowDestroyed::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY)
+        return false;
+    const auto* gone = static_cast<const xcb_destroy_notify_event_t*>(message);
+    // winId() only where a native window exists: it would make one.
+    if (!m_window || !m_window->handle() || gone->window != m_window->winId())
+        return false;
+    m_destroyed();
+    return false;
+}
+
 } // namespace fumori

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+#include <QPointer>
+
 class QWindow;
 
 namespace fumori {
@@ -37,6 +39,27 @@ private:
     std::uint32_t m_window;
     Atoms m_atoms;
     std::function<void()> m_requested;
+};
+
+// Any X client may destroy any window, as `xdotool windowclose` does: no
+// request reaches her, the window is simply gone, and the toolkit goes on
+// with none. This filter sees the server's DestroyNotify for her window and
+// calls destroyed, unless the toolkit destroyed it itself (at the end, or
+// to make it anew), which leaves window with a native window of another id
+// or none: the window watched is whichever native window it has now.
+class XcbWindowDestroyed final : public QAbstractNativeEventFilter {
+public:
+    XcbWindowDestroyed(const QWindow& window, std::function<void()> destroyed);
+
+    // For window on the program's own X connection; nullptr on another
+    // platform.
+    static std::unique_ptr<XcbWindowDestroyed> create(const QWindow& window, std::function<void()> destroyed);
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    QPointer<const QWindow> m_window;
+    std::function<void()> m_destroyed;
 };
 
 } // namespace fumori

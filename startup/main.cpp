@@ -95,6 +95,8 @@ int main(int argc, char* argv[])
 
     messages.started();
     fumori::Form1 form(*frames, fumori::dragStyleFor(QGuiApplication::platformName().toStdString()));
+    QObject::connect(&form, &fumori::Form1::windowDestroyed,
+                     [] { fumori::say("her window was destroyed by another program; she ends"); });
     form.show();
     form.startTimers();
     return QApplication::exec();

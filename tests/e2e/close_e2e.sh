@@ -4,7 +4,9 @@
 # A close request for her window ends her with code 0 within a second,
 # whatever is open: with the version dialog open, sent as a close box would
 # with no window manager, and through openbox (wmctrl -c); and, with nothing
-# open, through openbox, where the toolkit's own close ends her.
+# open, through openbox, where the toolkit's own close ends her. Her window
+# destroyed by another program ends her with code 1 and one line, whatever
+# is open.
 # Usage: close_e2e.sh FUMORI OUT_DIR
 . "$(dirname "$0")/lib.sh"
 e2e_setup close "$1" "$2"
@@ -43,3 +45,31 @@ e2e_start_fumori
 wait_until "openbox does not list her window" 5 managed
 settled
 closed_by "openbox, nothing open" wmctrl -i -c "$window"
+
+# destroyed LABEL [OPEN...]: with OPEN done first, another client destroys
+# her window (xdotool windowclose asks nothing, as a close request would):
+# she must be gone within a second, with code 1 and one line saying so, as
+# when the X server goes away.
+destroyed() {
+    local label=$1
+    shift
+    e2e_start_fumori
+    settled
+    "$@"
+    xdotool windowclose "$window" || fail "$label: xdotool windowclose failed"
+    await 1 eval '! running' || fail "$label: still running a second after her window was destroyed"
+    wait_exit 1
+    [ "$exit_code" -eq 1 ] || fail "$label: exit code $exit_code"
+    local out
+    out=$(cat "$shots/fumori.stderr")
+    [ "$(wc -l <"$shots/fumori.stderr")" -eq 1 ] || fail "$label: not one line: $out"
+    case $out in
+    "fumori: her window was destroyed by another program"*) ;;
+    *) fail "$label: unclear message: $out" ;;
+    esac
+    echo "ok: $label"
+}
+open_menu() { xdotool mousemove --window "$window" 60 60 click 3; wait_menu "right-click"; }
+destroyed "destroyed, nothing open"
+destroyed "destroyed, the dialog open" open_version_dialog
+destroyed "destroyed, the menu open" open_menu

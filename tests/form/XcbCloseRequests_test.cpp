@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QTest>
+#include <QWindow>
 
 #ifdef FUMORI_XCB_CLOSE_REQUESTS
 #include "form/XcbCloseRequests.h"
@@ -14,6 +15,7 @@
 #include <xcb/xcb.h>
 
 using fumori::XcbCloseRequests;
+using fumori::XcbWindowDestroyed;
 
 namespace {
 
@@ -102,6 +104,44 @@ private slots:
         xcb_client_message_event_t m = message(event);
         QCOMPARE(filter.nativeEventFilter(eventType, &m, nullptr), taken);
         QCOMPARE(requested, taken ? 1 : 0);
+    }
+
+    // Her window destroyed by another client, and only then: not another
+    // window, not another event, and not the toolkit's own destruction of
+    // it, nor the old window once the toolkit has made a new one.
+    void seesHerWindowDestroyedByAnother()
+    {
+        QWindow window;
+        window.create();
+        int destroyed = 0;
+        XcbWindowDestroyed filter(window, [&] { ++destroyed; });
+        const QByteArray xcb("xcb_generic_event_t");
+        const auto gone = [](qulonglong id, std::uint8_t type = XCB_DESTROY_NOTIFY) {
+            xcb_destroy_notify_event_t d{};
+            d.response_type = type;
+            d.event = d.window = static_cast<std::uint32_t>(id);
+            return d;
+        };
+        const qulonglong id = window.winId();
+        xcb_destroy_notify_event_t other = gone(id + 1);
+        xcb_destroy_notify_event_t unmap = gone(id, XCB_UNMAP_NOTIFY);
+        xcb_destroy_notify_event_t hers = gone(id);
+        QVERIFY(!filter.nativeEventFilter(xcb, &other, nullptr));
+        QVERIFY(!filter.nativeEventFilter(xcb, &unmap, nullptr));
+        QVERIFY(!filter.nativeEventFilter("windows_generic_MSG", &hers, nullptr));
+        QCOMPARE(destroyed, 0);
+        // Passed on to the toolkit all the same.
+        QVERIFY(!filter.nativeEventFilter(xcb, &hers, nullptr));
+        QCOMPARE(destroyed, 1);
+
+        window.destroy();
+        QVERIFY(!filter.nativeEventFilter(xcb, &hers, nullptr));
+        window.create();
+        QVERIFY(!filter.nativeEventFilter(xcb, &hers, nullptr) && window.winId() != id);
+        QCOMPARE(destroyed, 1);
+        xcb_destroy_notify_event_t anew = gone(window.winId());
+        QVERIFY(!filter.nativeEventFilter(xcb, &anew, nullptr));
+        QCOMPARE(destroyed, 2);
     }
 #else
     void withoutXcb() { QSKIP("built without the X11 close filter"); }
