@@ -37,7 +37,7 @@ release_test_packages() {
     offered=$(apt-cache show --no-all-versions clang qt6-svg-plugins appstream-util 2>/dev/null \
         | grep -E '^(Package|Depends):' || true)
     # The sanitizer and libFuzzer runtimes of the clang that `clang` is on
-    # this release (14 on Debian 12, 19 on 13).
+    # this release (14 on Debian 12, 19 on 13, 21 on testing).
     clang_version=$(awk '/^Package:/ { p = $2 } p == "clang" && /^Depends:/ { print; exit }' <<<"$offered" \
         | grep -oE '[ ,]clang-[0-9]+' | head -n1 | grep -oE '[0-9]+' || true)
     [ -n "$clang_version" ] || { echo "dev.sh: apt offers no clang" >&2; exit 1; }
