@@ -3,20 +3,38 @@
 
 #include "form/ClientArea.h"
 
-#include <QImage>
+#include "form/FrameStore.h"
+#include "logic/Startup.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace fumori {
 
-ClientArea::ClientArea(const QImage& picture, const QRect& geometry, QWidget* window)
+ClientArea::ClientArea(const FrameStore& frames, const QRect& geometry, QWidget* window)
     : QWidget(window),
-      m_picture(picture)
+      m_frames(frames),
+      m_frame(kStartPicture),
+      m_picture(frames.rgbPicture(m_frame))
 {
     setObjectName(QStringLiteral("ClientArea"));
     setGeometry(geometry);
     // The picture covers all of it.
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ClientArea::showFrame(Frame f)
+{
+    if (f == m_frame)
+        return;
+    // Only where the pictures differ; the texts outside it stay as painted.
+    const QRect changed = m_frames.changedArea(m_frame, f);
+    m_frame = f;
+    // Converted where it changes alone: a blink's eyes are some 800 of the
+    // picture's 16,641 pixels.
+    QPainter(&m_picture)
+        .drawImage(changed.topLeft(), m_frames.picture(f).copy(changed).convertToFormat(m_picture.format()));
+    update(changed);
 }
 
 void ClientArea::paintEvent(QPaintEvent*)

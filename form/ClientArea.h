@@ -3,11 +3,14 @@
 
 #pragma once
 
+#include "logic/Frame.h"
+
+#include <QImage>
 #include <QWidget>
 
-class QImage;
-
 namespace fumori {
+
+class FrameStore;
 
 // The mascot window inside its frame: the picture, under the texts and the
 // hotspot, which are its children. Every position on it counts from its own
@@ -17,8 +20,13 @@ class ClientArea : public QWidget {
     Q_OBJECT
 
 public:
-    // picture must outlive the area; each paint draws it as it is then.
-    ClientArea(const QImage& picture, const QRect& geometry, QWidget* window);
+    // frames must outlive the area, which shows the start picture.
+    ClientArea(const FrameStore& frames, const QRect& geometry, QWidget* window);
+
+    // The picture of f from the next paint on. The same frame again is no
+    // repaint, and another repaints only where the two pictures differ.
+    void showFrame(Frame f);
+    Frame frame() const { return m_frame; }
 
 signals:
     void pressed(Qt::MouseButton button, QPointF position, QPointF globalPosition);
@@ -30,7 +38,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    const QImage& m_picture;
+    const FrameStore& m_frames;
+    Frame m_frame;
+    QImage m_picture; // the picture of m_frame, as painted
 };
 
 } // namespace fumori

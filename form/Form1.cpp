@@ -9,7 +9,6 @@
 #include "form/CaptionLabel.h"
 #include "form/ClientArea.h"
 #include "form/CloseRequests.h"
-#include "form/FrameStore.h"
 #include "form/Hotspot.h"
 #include "form/PopupMenu.h"
 #include "identity/Identity.h"
@@ -52,26 +51,6 @@ CaptionLabel* textLabel(const QString& name, const TextLayout& text, QWidget* cl
                             gothicFont(text.font), client, rightInsetPixels(text), presence);
 }
 
-struct MenuEntry {
-    const char* name;
-    const char* caption; // nullptr: a separator
-    void (Form1::*handler)();
-};
-
-// The hidden menu "ﾌﾓﾘ", top to bottom.
-constexpr MenuEntry kMenu[] = {
-    {"gscan", "ｺﾏﾝﾄﾞ?", &Form1::gscan_Click},
-    {"gblank3", nullptr, nullptr},
-    {"gJAF", "JAFCON", &Form1::gJAF_Click},
-    {"gCHR", "ｷｬﾗｼｮｰ", &Form1::gCHR_Click},
-    {"gWF", "ﾜﾝﾌｪｽ", &Form1::gWF_Click},
-    {"gcomi", "夏ｺﾐ", &Form1::gcomi_Click},
-    {"gblank2", nullptr, nullptr},
-    {"ginfo", "情報", &Form1::ginfo_Click},
-    {"gblank", nullptr, nullptr},
-    {"gend", "終了", &Form1::gend_Click},
-};
-
 TwipPoint twipPoint(QPointF pixels)
 {
     return {toTwips(static_cast<float>(pixels.x())), toTwips(static_cast<float>(pixels.y()))};
@@ -81,19 +60,15 @@ TwipPoint twipPoint(QPointF pixels)
 
 Form1::Form1(const FrameStore& frames, DragStyle drag, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      m_frames(frames),
-      m_frame(kStartPicture),
-      m_picture(frames.rgbPicture(m_frame)),
-      m_client(
-          new ClientArea(m_picture, twipsRect(kFrameWidth, kFrameWidth, kClientSize, kClientSize), this)),
+      m_client(new ClientArea(frames, twipsRect(kFrameWidth, kFrameWidth, kClientSize, kClientSize), this)),
       m_date(textLabel(QStringLiteral("Label1"), kDateText, m_client)),
       m_time(textLabel(QStringLiteral("Label2"), kTimeText, m_client)),
       m_speech(
           textLabel(QStringLiteral("Label3"), kSpeechText, m_client, CaptionLabel::Presence::Notification)),
       m_sulkSpot(new Hotspot(QStringLiteral("Image6"), twipsRect(kSulkSpot), m_client)),
-      m_menu(new PopupMenu(QStringLiteral("ﾌﾓﾘ"), this)),
+      m_menu(new PopupMenu(gothicFont(kFormFont), this)),
       m_timers(new FormTimers(m_state, *this, this)),
-      m_services({m_date, m_time, m_speech}, m_timers->localClock()),
+      m_services(m_client, {m_date, m_time, m_speech}, m_timers->localClock()),
       m_dragStyle(drag)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -112,7 +87,6 @@ Form1::Form1(const FrameStore& frames, DragStyle drag, QWidget* parent)
     move(
         QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()).topLeft());
 
-    connect(&m_services, &QtWindowServices::frameChosen, this, &Form1::showPicture);
     connect(m_sulkSpot, &Hotspot::clicked, this, &Form1::Image6_Click);
     m_sulkSpot->setAccessibleName(QStringLiteral("ふくれっ面"));
     // The keyboard starts on her window, which Tab passes to the hotspot and
@@ -128,45 +102,26 @@ Form1::Form1(const FrameStore& frames, DragStyle drag, QWidget* parent)
         // pointer.
         Form_Mouseup(button, globalPointer - QPointF(pos() + m_client->pos()));
     });
-    buildMenu();
+    // Each entry of the menu runs the handler of its name.
+    using Entry = PopupMenu::Entry;
+    connect(m_menu->entry(Entry::gscan), &QAction::triggered, this, &Form1::gscan_Click);
+    connect(m_menu->entry(Entry::gJAF), &QAction::triggered, this, &Form1::gJAF_Click);
+    connect(m_menu->entry(Entry::gCHR), &QAction::triggered, this, &Form1::gCHR_Click);
+    connect(m_menu->entry(Entry::gWF), &QAction::triggered, this, &Form1::gWF_Click);
+    connect(m_menu->entry(Entry::gcomi), &QAction::triggered, this, &Form1::gcomi_Click);
+    connect(m_menu->entry(Entry::ginfo), &QAction::triggered, this, &Form1::ginfo_Click);
+    connect(m_menu->entry(Entry::gend), &QAction::triggered, this, &Form1::gend_Click);
     Form_Load(m_state, m_services);
     describeClock();
 }
 
 Form1::~Form1() = default;
 
-void Form1::buildMenu()
-{
-    m_menu->setObjectName(QStringLiteral("gfumori"));
-    // A pop-up shows no caption, but a screen reader names it as it opens.
-    m_menu->setAccessibleName(m_menu->title());
-    m_menu->setFont(font());
-    for (const MenuEntry& entry : kMenu) {
-        QAction* action =
-            entry.caption ? m_menu->addAction(QString::fromUtf8(entry.caption)) : m_menu->addSeparator();
-        action->setObjectName(QString::fromUtf8(entry.name));
-        if (entry.handler)
-            connect(action, &QAction::triggered, this, entry.handler);
-    }
-}
-
 void Form1::startTimers() { m_timers->start(); }
 
 QWidget* Form1::clientArea() const { return m_client; }
 
-void Form1::showPicture(Frame f)
-{
-    if (f == m_frame)
-        return;
-    // Only where the pictures differ; the texts outside it stay as painted.
-    const QRect changed = m_frames.changedArea(m_frame, f);
-    m_frame = f;
-    // Converted where it changes alone: a blink's eyes are some 800 of the
-    // picture's 16,641 pixels.
-    QPainter(&m_picture)
-        .drawImage(changed.topLeft(), m_frames.picture(f).copy(changed).convertToFormat(m_picture.format()));
-    m_client->update(changed);
-}
+Frame Form1::currentFrame() const { return m_client->frame(); }
 
 void Form1::paintEvent(QPaintEvent*)
 {

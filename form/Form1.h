@@ -9,7 +9,6 @@
 #include "logic/Frame.h"
 #include "logic/MascotState.h"
 
-#include <QImage>
 #include <QWidget>
 
 #include <memory>
@@ -44,7 +43,7 @@ public:
     void startTimers();
 
     // The frame the window shows now.
-    Frame currentFrame() const { return m_frame; }
+    Frame currentFrame() const;
     const MascotState& state() const { return m_state; }
 
     // Inside the frame: the picture, the texts and the hotspot.
@@ -76,11 +75,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void showPicture(Frame f);
     // Runs a handler that changes the state between ticks, so the timers
     // first catch up and then sleep for the state it leaves.
     void betweenTicks(void (*handler)(MascotState&, WindowServices&));
-    void buildMenu();
     void describeClock();
     // After a change of her screen or of the screens: her size at her
     // monitor's scale, and all of her on one screen where the change was
@@ -90,10 +87,7 @@ private:
     void Form_MouseDown(Qt::MouseButton button, QPointF pointer, QPointF globalPointer);
     void Form_Mouseup(Qt::MouseButton button, QPointF pointer);
 
-    const FrameStore& m_frames;
     MascotState m_state;
-    Frame m_frame;
-    QImage m_picture; // the picture of m_frame, as painted
     ClientArea* m_client;
     CaptionLabel* m_date;
     CaptionLabel* m_time;

@@ -14,7 +14,43 @@
 
 namespace fumori {
 
-PopupMenu::PopupMenu(const QString& title, QWidget* parent) : QMenu(title, parent) {}
+namespace {
+
+struct MenuEntry {
+    const char* name;
+    const char* caption; // nullptr: a separator
+    PopupMenu::Entry entry;
+};
+
+// The hidden menu, top to bottom.
+constexpr MenuEntry kMenu[] = {
+    {"gscan", "ｺﾏﾝﾄﾞ?", PopupMenu::Entry::gscan},
+    {"gblank3", nullptr, {}},
+    {"gJAF", "JAFCON", PopupMenu::Entry::gJAF},
+    {"gCHR", "ｷｬﾗｼｮｰ", PopupMenu::Entry::gCHR},
+    {"gWF", "ﾜﾝﾌｪｽ", PopupMenu::Entry::gWF},
+    {"gcomi", "夏ｺﾐ", PopupMenu::Entry::gcomi},
+    {"gblank2", nullptr, {}},
+    {"ginfo", "情報", PopupMenu::Entry::ginfo},
+    {"gblank", nullptr, {}},
+    {"gend", "終了", PopupMenu::Entry::gend},
+};
+
+} // namespace
+
+PopupMenu::PopupMenu(const QFont& font, QWidget* parent) : QMenu(QStringLiteral("ﾌﾓﾘ"), parent)
+{
+    setObjectName(QStringLiteral("gfumori"));
+    // A pop-up shows no caption, but a screen reader names it as it opens.
+    setAccessibleName(title());
+    setFont(font);
+    for (const MenuEntry& e : kMenu) {
+        QAction* action = e.caption ? addAction(QString::fromUtf8(e.caption)) : addSeparator();
+        action->setObjectName(QString::fromUtf8(e.name));
+        if (e.caption)
+            m_entries.at(static_cast<std::size_t>(e.entry)) = action;
+    }
+}
 
 void PopupMenu::execFromKeyboard(const QPoint& at)
 {

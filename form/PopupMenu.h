@@ -5,9 +5,11 @@
 
 #include <QMenu>
 
+#include <array>
+
 namespace fumori {
 
-// The mascot's pop-up menu. Only the left button and a key pressed while it
+// The mascot's pop-up menu, "ﾌﾓﾘ", with her commands. Only the left button and a key pressed while it
 // is open choose an entry. QMenu on X11 also runs the entry under a right or
 // middle release, so a second right-click that lands on the menu (it opens
 // above the pointer near the bottom of the screen) would end her; and a key
@@ -26,7 +28,13 @@ class PopupMenu : public QMenu {
     Q_OBJECT
 
 public:
-    PopupMenu(const QString& title, QWidget* parent);
+    // Her commands, each an entry named after its control, top to bottom.
+    enum class Entry { gscan, gJAF, gCHR, gWF, gcomi, ginfo, gend };
+
+    // Every entry in its place, the captions in font.
+    PopupMenu(const QFont& font, QWidget* parent);
+
+    QAction* entry(Entry which) const { return m_entries.at(static_cast<std::size_t>(which)); }
 
     // Runs the menu as its key opens it: with the first entry current, so
     // that a screen reader names the menu and that entry, and Return
@@ -53,6 +61,7 @@ private:
     // A press or release of another button than the left over the menu.
     bool isStrayButton(const QMouseEvent* event) const;
 
+    std::array<QAction*, 7> m_entries{};
     int m_releasedKey = 0;
     quint64 m_releasedAt = 0;
 };

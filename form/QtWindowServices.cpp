@@ -5,19 +5,22 @@
 
 #include "clock/LocalTime.h"
 #include "form/CaptionLabel.h"
+#include "form/ClientArea.h"
 #include "logic/Random.h"
 
 #include <chrono>
 
 namespace fumori {
 
-QtWindowServices::QtWindowServices(std::array<CaptionLabel*, 3> labels, LocalClock& clock)
-    : m_labels(labels),
+QtWindowServices::QtWindowServices(ClientArea* picture, std::array<CaptionLabel*, 3> labels,
+                                   LocalClock& clock)
+    : m_picture(picture),
+      m_labels(labels),
       m_clock(clock)
 {
 }
 
-void QtWindowServices::showFrame(Frame f) { emit frameChosen(f); }
+void QtWindowServices::showFrame(Frame f) { m_picture->showFrame(f); }
 
 void QtWindowServices::moveSpeechLeft(Twips left)
 {

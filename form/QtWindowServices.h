@@ -5,8 +5,6 @@
 
 #include "logic/WindowServices.h"
 
-#include <QObject>
-
 #include <array>
 #include <random>
 #include <string_view>
@@ -14,17 +12,16 @@
 namespace fumori {
 
 class CaptionLabel;
+class ClientArea;
 class LocalClock;
 
 // What the logic asks of the window, done with Qt. The clock and the dice
 // are read here and nowhere else; painting only draws what it is told.
-class QtWindowServices : public QObject, public WindowServices {
-    Q_OBJECT
-
+class QtWindowServices : public WindowServices {
 public:
-    // The labels are Label1, Label2 and Label3 in that order; the clock
-    // must outlive the services.
-    QtWindowServices(std::array<CaptionLabel*, 3> labels, LocalClock& clock);
+    // The picture, the labels (Label1, Label2 and Label3 in that order) and
+    // the clock must outlive the services.
+    QtWindowServices(ClientArea* picture, std::array<CaptionLabel*, 3> labels, LocalClock& clock);
 
     void showFrame(Frame f) override;
     void moveSpeechLeft(Twips left) override;
@@ -36,13 +33,10 @@ public:
     // For tests: the same draws in two windows.
     void reseed(std::uint32_t seed) { m_generator.seed(seed); }
 
-signals:
-    // The logic showed f: the form is to show it as its picture.
-    void frameChosen(Frame f);
-
 private:
     CaptionLabel& label(Label which) const;
 
+    ClientArea* m_picture;
     std::array<CaptionLabel*, 3> m_labels;
     LocalClock& m_clock;
     std::mt19937 m_generator;

@@ -51,9 +51,8 @@ private slots:
         owner.resize(129, 129);
         owner.show();
         QVERIFY(QTest::qWaitForWindowExposed(&owner));
-        PopupMenu menu(QStringLiteral("menu"), &owner);
-        QAction* entry = menu.addAction(QStringLiteral("entry"));
-        menu.addAction(QStringLiteral("other"));
+        PopupMenu menu(owner.font(), &owner);
+        QAction* entry = menu.entry(PopupMenu::Entry::gscan);
         int chosen = 0;
         connect(entry, &QAction::triggered, &menu, [&chosen] { ++chosen; });
         const auto close = [&menu, entry, way] {

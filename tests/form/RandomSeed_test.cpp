@@ -37,8 +37,8 @@ private slots:
     {
         for (int pair = 0; pair < 20; ++pair) {
             LocalClock clock;
-            QtWindowServices one({}, clock);
-            QtWindowServices two({}, clock);
+            QtWindowServices one(nullptr, {}, clock);
+            QtWindowServices two(nullptr, {}, clock);
             const auto first = firstDraws(one);
             const auto second = firstDraws(two);
             QVERIFY2(
