@@ -11,7 +11,7 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,84 +22,104 @@ namespace {
 struct ScaleVariable {
     const char* name;
     BoundedSetting (*bound)(std::string_view);
+    // The global factor multiplies the screen's, which either of the
+    // others chooses.
+    bool global;
 };
 
 constexpr ScaleVariable kScaleVariables[] = {
-    {"QT_SCALE_FACTOR", boundScaleFactor},
-    {"QT_SCREEN_SCALE_FACTORS", boundScreenScaleFactors},
-    {"QT_FONT_DPI", boundFontDpi},
+    {"QT_SCALE_FACTOR", boundScaleFactor, true},
+    {"QT_SCREEN_SCALE_FACTORS", boundScreenScaleFactors, false},
+    {"QT_FONT_DPI", boundFontDpi, false},
 };
 
-// Qt reads its scale only while the application object is built, and shows
-// no screen before one exists: a setting that makes her too large for the
-// screen comes to light only then, and is undone only by building it once
-// more, at the scale that fits. The platform's own DPI and the per-screen
-// factors are left out so that the global factor alone decides.
-std::unique_ptr<QApplication> rebuiltAtScale(std::unique_ptr<QApplication> app, int& argc, char** argv,
-                                             int scale)
+// The toolkit reads its scale as the application object is built, before
+// it shows a screen, and never again: the most her scale may be is known
+// beforehand only where the toolkit tries X first, whose server tells its
+// screen's size as a connection opens.
+std::optional<int> largestKnownScale(const SessionEnvironment& session)
 {
-    app.reset();
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
-    qunsetenv("QT_SCREEN_SCALE_FACTORS");
-    qunsetenv("QT_FONT_DPI");
-    return std::make_unique<QApplication>(argc, argv);
+    const std::string_view platform = session.qtQpaPlatform;
+    if (session.display.empty() || !(platform.empty() || platform.starts_with("xcb")))
+        return std::nullopt;
+    const std::optional<DeviceSize> size = xScreenSize(session.display);
+    return size ? std::optional(largestScaleThatFits(size->width, size->height, kWindowPixels))
+                : std::nullopt;
 }
 
 // Qt paints into 15, 16, 24, 30 and 32-bit screens only.
 constexpr int kLeastDepth = 15;
 
+// Empty where the primary screen can show her at the scale the toolkit
+// took; otherwise what to say. An X server of 256 colours or fewer gives Qt
+// no way to paint at all: her window would stay one blank colour.
+std::string screenFailure(const QScreen* screen, int scale, const std::vector<std::string>& given)
+{
+    if (screen->depth() < kLeastDepth) {
+        const std::string display = qgetenv("DISPLAY").toStdString();
+        const std::string where = display.empty()
+            ? filled("the screen {}", {screen->name().toStdString()})
+            : filled("the X screen on {}", {echoed("DISPLAY", display)});
+        return filled("{} has {}-bit colour, on which she cannot be drawn; she needs at least {}-bit colour "
+                      "(run the X server at depth 24)",
+                      {where, std::to_string(screen->depth()), std::to_string(kLeastDepth)});
+    }
+    // The screen's size comes rounded to whole logical pixels: where her
+    // logical size fits, she is at most half a logical pixel too large. At
+    // a scale of 1 the screen fit keeps her top-left on a smaller screen.
+    if (scale > 1 && std::min(screen->size().width(), screen->size().height()) < kWindowPixels)
+        return scaleFailure(given, scale);
+    return {};
+}
+
 } // namespace
 
-std::unique_ptr<QApplication> startApplication(int& argc, char** argv, int side)
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const SessionEnvironment& session)
 {
     // The settings as given: the ones replaced, and all that are set, which
     // together may still make her too large.
     std::vector<std::string> replaced;
     std::vector<std::string> given;
+    int global = 1;
+    int screenFactor = 1;
     for (const ScaleVariable& variable : kScaleVariables) {
         if (!qEnvironmentVariableIsSet(variable.name))
             continue;
         const std::string value = qgetenv(variable.name).toStdString();
         given.push_back(echoed(variable.name, value));
         const BoundedSetting bounded = variable.bound(value);
+        int& factor = variable.global ? global : screenFactor;
+        factor = std::max(factor, bounded.scale);
         if (bounded.changed) {
             replaced.push_back(given.back());
             qputenv(variable.name, QByteArray::fromStdString(bounded.value));
         }
     }
+    // Without a setting the screen's own scale decides, which is the
+    // toolkit's to tell.
+    const std::optional<int> largest = given.empty() ? std::nullopt : largestKnownScale(session);
+    if (global * screenFactor > largest.value_or(kLargestScale)) {
+        // The platform's own DPI and the per-screen factors are left out so
+        // that the global factor alone decides.
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(largest.value_or(kLargestScale)));
+        qunsetenv("QT_SCREEN_SCALE_FACTORS");
+        qunsetenv("QT_FONT_DPI");
+        if (replaced.empty())
+            replaced = given;
+    }
 
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     auto app = std::make_unique<QApplication>(argc, argv);
-
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal scale = screen->devicePixelRatio();
-    const DeviceSize device =
-        deviceSize(screen->size().width(), screen->size().height(), scale, xScreenSizes());
-    const int largest = largestScaleThatFits(device.width, device.height, side);
-    // A scale of 1 fits even a screen smaller than she is: she never goes below it.
-    const bool fits =
-        scale == std::floor(scale) && (scale == 1 || side * scale <= std::min(device.width, device.height));
-    if (fits) {
-        if (!replaced.empty())
-            say(scaleNotice(replaced, static_cast<int>(scale), largest));
-        return app;
+    const int scale = qRound(screen->devicePixelRatio());
+    if (const std::string failure = screenFailure(screen, scale, given); !failure.empty()) {
+        say(failure);
+        return nullptr;
     }
-    say(scaleNotice(replaced.empty() ? given : replaced, largest, largest));
-    return rebuiltAtScale(std::move(app), argc, argv, largest);
-}
-
-std::string screenFailure()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen->depth() >= kLeastDepth)
-        return {};
-    const std::string display = qgetenv("DISPLAY").toStdString();
-    const std::string where = display.empty() ? filled("the screen {}", {screen->name().toStdString()})
-                                              : filled("the X screen on {}", {echoed("DISPLAY", display)});
-    return filled("{} has {}-bit colour, on which she cannot be drawn; she needs at least {}-bit colour (run "
-                  "the X server at depth 24)",
-                  {where, std::to_string(screen->depth()), std::to_string(kLeastDepth)});
+    if (!replaced.empty())
+        say(scaleNotice(replaced, scale, largest));
+    return app;
 }
 
 } // namespace fumori

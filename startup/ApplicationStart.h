@@ -3,25 +3,24 @@
 
 #pragma once
 
+#include "startup/PlatformChoice.h"
+
 #include <memory>
-#include <string>
 
 class QApplication;
 
 namespace fumori {
 
-// Builds the application object with her scale bounded: the toolkit's scale
-// settings are made whole factors of at least 1 before it reads them, and
-// where her window of side logical pixels would not fit the primary screen
-// at the scale that gives, the application is built once more, at the
-// largest scale that fits. One line on stderr names what was replaced. argc
-// and argv must outlive the application.
-std::unique_ptr<QApplication> startApplication(int& argc, char** argv, int side);
-
-// Empty where the primary screen can show her; otherwise what to say (one
-// line, without her name) about why not. An X server of 256 colours or
-// fewer gives Qt no way to paint at all: her window would stay one blank
-// colour.
-std::string screenFailure();
+// Builds the application object, once, with her scale bounded before the
+// toolkit reads it: its scale settings are made whole factors of at least
+// 1, and where together they would make her window too large for the X
+// screen she opens on (or for X11 at all), they give way to the largest
+// scale that fits. One line on stderr names what was replaced. Where the
+// screen cannot show her after all (256 colours or fewer, or a scale that
+// nothing told was too large before the toolkit opened the screen: its own,
+// or a Wayland output's), she says why in one line and gets no application.
+// session: as the toolkit reads it. argc and argv must outlive the
+// application.
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const SessionEnvironment& session);
 
 } // namespace fumori

@@ -54,16 +54,16 @@ BoundedSetting boundScaleFactor(std::string_view value)
 {
     const std::optional<double> number = finiteNumber(value);
     if (!number)
-        return {"1", true};
+        return {"1", true, 1};
     const int whole = wholeScale(*number);
     if (whole == *number)
-        return {std::string(value), false};
-    return {std::to_string(whole), true};
+        return {std::string(value), false, whole};
+    return {std::to_string(whole), true, whole};
 }
 
 BoundedSetting boundScreenScaleFactors(std::string_view list)
 {
-    BoundedSetting bounded{"", false};
+    BoundedSetting bounded{"", false, 1};
     while (true) {
         const std::size_t end = std::min(list.find(';'), list.size());
         const std::string_view entry = list.substr(0, end);
@@ -77,6 +77,7 @@ BoundedSetting boundScreenScaleFactors(std::string_view list)
                 bounded.value.append(entry.substr(0, equals + 1));
             bounded.value.append(one.value);
             bounded.changed = bounded.changed || one.changed;
+            bounded.scale = std::max(bounded.scale, one.scale);
         }
         if (end == list.size())
             return bounded;
@@ -91,53 +92,12 @@ BoundedSetting boundFontDpi(std::string_view value)
     // What the toolkit would ignore is replaced by the nearest whole DPI.
     const std::optional<double> number = read ? std::optional<double>(*read) : finiteNumber(value);
     if (!number || *number < kBaseDpi)
-        return {std::to_string(kBaseDpi), true};
+        return {std::to_string(kBaseDpi), true, 1};
     const double dpi = std::min(std::floor(*number + 0.5), double(kBaseDpi) * kLargestScale);
+    const int scale = wholeScale(dpi / kBaseDpi);
     if (read && dpi == *read)
-        return {std::string(value), false};
-    return {std::to_string(static_cast<int>(dpi)), true};
-}
-
-namespace {
-
-// The logical length Qt gives a device length at a scale: QSize * qreal,
-// which rounds halves up.
-int logicalLength(int device, double scale)
-{
-    return static_cast<int>(std::floor(device * (1.0 / scale) + 0.5));
-}
-
-bool within(int device, int logical, double scale)
-{
-    const DeviceSpan span = deviceSpan(logical, scale);
-    return span.least <= device && device <= span.most;
-}
-
-} // namespace
-
-DeviceSpan deviceSpan(int logical, double scale)
-{
-    // The edges of the exact span, then one step each where floating point
-    // left them off.
-    int least = std::max(0, static_cast<int>(std::ceil((logical - 0.5) * scale)));
-    if (least > 0 && logicalLength(least - 1, scale) == logical)
-        --least;
-    else if (logicalLength(least, scale) != logical)
-        ++least;
-    int most = static_cast<int>(std::ceil((logical + 0.5) * scale)) - 1;
-    if (logicalLength(most + 1, scale) == logical)
-        ++most;
-    else if (logicalLength(most, scale) != logical)
-        --most;
-    return {least, most};
-}
-
-DeviceSize deviceSize(int logicalWidth, int logicalHeight, double scale, const std::vector<DeviceSize>& told)
-{
-    for (const DeviceSize& size : told)
-        if (within(size.width, logicalWidth, scale) && within(size.height, logicalHeight, scale))
-            return size;
-    return {deviceSpan(logicalWidth, scale).least, deviceSpan(logicalHeight, scale).least};
+        return {std::string(value), false, scale};
+    return {std::to_string(static_cast<int>(dpi)), true, scale};
 }
 
 int largestScaleThatFits(int width, int height, int side)
@@ -145,15 +105,31 @@ int largestScaleThatFits(int width, int height, int side)
     return std::clamp(std::min(width, height) / std::max(side, 1), 1, kLargestScale);
 }
 
-std::string scaleNotice(const std::vector<std::string>& settings, int used, int largest)
+namespace {
+
+std::string listed(const std::vector<std::string>& settings)
 {
-    if (settings.empty())
-        return filled("at the screen's own scale she would not fit on it; using {}", {std::to_string(used)});
-    std::string names;
+    std::string list;
     for (std::size_t i = 0; i < settings.size(); ++i)
-        names += (i == 0 ? "" : i + 1 == settings.size() ? " and " : ", ") + settings[i];
-    return filled("ignoring {}: her scale is a whole number from 1 to {} on this screen; using {}",
-                  {names, std::to_string(largest), std::to_string(used)});
+        list += (i == 0 ? "" : i + 1 == settings.size() ? " and " : ", ") + settings[i];
+    return list;
+}
+
+} // namespace
+
+std::string scaleNotice(const std::vector<std::string>& settings, int used, std::optional<int> largest)
+{
+    return filled("ignoring {}: her scale is a whole number from 1 to {}{}; using {}",
+                  {listed(settings), std::to_string(largest.value_or(kLargestScale)),
+                   largest ? " on this screen" : "", std::to_string(used)});
+}
+
+std::string scaleFailure(const std::vector<std::string>& settings, int used)
+{
+    const std::string cause = settings.empty() ? "the screen's own" : filled("from {}", {listed(settings)});
+    return filled("her scale of {} ({}) makes her larger than the screen; start her with "
+                  "QT_ENABLE_HIGHDPI_SCALING=0 and a smaller whole QT_SCALE_FACTOR",
+                  {std::to_string(used), cause});
 }
 
 } // namespace fumori

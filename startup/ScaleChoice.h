@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include "logic/Layout.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,16 +19,22 @@ namespace fumori {
 // the toolkit's own reader for that setting, so that it means here what it
 // means to the toolkit.
 
-// 254 x 129 pixels stays inside the 32767 pixels an X11 window may have.
-constexpr int kLargestScale = 254;
+// Her window's side, frame and all, in logical pixels.
+constexpr int kWindowPixels = toPixels(kWindowSize);
+// X11 gives a window's size and place in 16 signed bits.
+constexpr int kLongestX11Length = 32767;
+// The largest whole scale at which her window stays inside that.
+constexpr int kLargestScale = kLongestX11Length / kWindowPixels;
 // The DPI the toolkit takes for a scale of 1.
 constexpr int kBaseDpi = 96;
 
 // What to hand the toolkit for one setting (the given value where it
-// serves), and whether the given value would not have served.
+// serves), whether the given value would not have served, and the largest
+// whole scale the value handed over gives a screen.
 struct BoundedSetting {
     std::string value;
     bool changed;
+    int scale;
 };
 
 // QT_SCALE_FACTOR, or one factor of QT_SCREEN_SCALE_FACTORS: the nearest
@@ -38,33 +47,18 @@ BoundedSetting boundScreenScaleFactors(std::string_view list);
 // toolkit rounds the scale it gives to a whole one itself.
 BoundedSetting boundFontDpi(std::string_view value);
 
-// A screen's size in device pixels.
-struct DeviceSize {
-    int width;
-    int height;
-    bool operator==(const DeviceSize&) const = default;
-};
-
-// Qt gives a screen's size in whole logical pixels, rounded from its device
-// pixels at its scale: the device lengths that give one logical length.
-struct DeviceSpan {
-    int least;
-    int most;
-};
-DeviceSpan deviceSpan(int logical, double scale);
-
-// The device size of a screen that Qt gives as logicalWidth x logicalHeight
-// at scale: the one of those the windowing system told that agrees with it,
-// or else the least it can be, so that she is never made too large for it.
-DeviceSize deviceSize(int logicalWidth, int logicalHeight, double scale, const std::vector<DeviceSize>& told);
-
 // The largest whole scale at which a square window of side pixels fits a
 // screen of width x height device pixels; 1 where even that does not fit.
 int largestScaleThatFits(int width, int height, int side);
 
 // What to say (one line, without her name) that names the settings
-// replaced (NAME="value" each) and the scale used, or says that the
-// screen's own scale was too large where no setting was given.
-std::string scaleNotice(const std::vector<std::string>& settings, int used, int largest);
+// replaced (NAME="value" each) and the scale used; largest is the most that
+// fits the screen, where that was known before the toolkit started.
+std::string scaleNotice(const std::vector<std::string>& settings, int used, std::optional<int> largest);
+
+// What to say (one line, without her name) where the scale that the
+// settings given make (none given: the screen's own) is too large for the
+// screen, which was not known before the toolkit started on it.
+std::string scaleFailure(const std::vector<std::string>& settings, int used);
 
 } // namespace fumori

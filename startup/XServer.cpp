@@ -3,8 +3,6 @@
 
 #include "startup/XServer.h"
 
-#include <QGuiApplication>
-
 #if FUMORI_HAS_XCB
 #include <xcb/xcb.h>
 #endif
@@ -25,19 +23,23 @@ bool xScreenMissing([[maybe_unused]] const std::string& display)
 #endif
 }
 
-std::vector<DeviceSize> xScreenSizes()
+std::optional<DeviceSize> xScreenSize([[maybe_unused]] const std::string& display)
 {
-    std::vector<DeviceSize> sizes;
-#if FUMORI_HAS_XCB && QT_CONFIG(xcb)
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11)
-        return sizes;
-    // The server sent its screens when the connection opened: no round trip.
-    for (auto root = xcb_setup_roots_iterator(xcb_get_setup(x11->connection())); root.rem;
-         xcb_screen_next(&root))
-        sizes.push_back({root.data->width_in_pixels, root.data->height_in_pixels});
+    std::optional<DeviceSize> size;
+#if FUMORI_HAS_XCB
+    int screen = 0;
+    xcb_connection_t* connection = xcb_connect(display.c_str(), &screen);
+    // The server sent its screens as the connection opened, and the client
+    // library checked that the one named is among them: no round trip.
+    if (!xcb_connection_has_error(connection)) {
+        auto root = xcb_setup_roots_iterator(xcb_get_setup(connection));
+        for (; screen > 0; --screen)
+            xcb_screen_next(&root);
+        size = DeviceSize{root.data->width_in_pixels, root.data->height_in_pixels};
+    }
+    xcb_disconnect(connection);
 #endif
-    return sizes;
+    return size;
 }
 
 } // namespace fumori

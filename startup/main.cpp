@@ -4,7 +4,6 @@
 #include "form/Accessibility.h"
 #include "form/Form1.h"
 #include "form/FrameStore.h"
-#include "logic/Layout.h"
 #include "qtlayout/GothicFont.h"
 #include "startup/ApplicationStart.h"
 #include "startup/Message.h"
@@ -74,13 +73,10 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("fumori"));
     fumori::MessageGate messages(
         [&session] { return fumori::platformFailure(session, fumori::xScreenMissing); });
-    const std::unique_ptr<QApplication> app =
-        fumori::startApplication(qtArgc, qtArgv, fumori::toPixels(fumori::kWindowSize));
-    QApplication::setApplicationName(QStringLiteral("fumori"));
-    if (const std::string failure = fumori::screenFailure(); !failure.empty()) {
-        fumori::say(failure);
+    const std::unique_ptr<QApplication> app = fumori::startApplication(qtArgc, qtArgv, session);
+    if (!app)
         return EXIT_FAILURE;
-    }
+    QApplication::setApplicationName(QStringLiteral("fumori"));
     if (const QString notice = fumori::missingFacesNotice(); !notice.isEmpty())
         fumori::say(notice.toStdString());
     fumori::installAccessibility();

@@ -5,7 +5,7 @@
 # one line on stderr naming what was tried and what to do: no abort, no
 # advice to reinstall; the same where the screen cannot show her. Scale
 # settings that are not whole factors of at least 1 that fit the screen are
-# replaced, in one line, and she always shows; so she does without fonts.
+# replaced, in one line, and she shows; so she does without fonts.
 # Usage: environment_e2e.sh FUMORI OUT_DIR
 . "$(dirname "$0")/lib.sh"
 e2e_setup environment "$1" "$2"
@@ -143,6 +143,15 @@ scaled screen_factors_bad 131 '*QT_SCREEN_SCALE_FACTORS="0;x"*using 1' 'QT_SCREE
 scaled font_dpi_huge 655 '*QT_FONT_DPI="100000"*using 5' QT_FONT_DPI=100000
 scaled font_dpi_low 131 '*QT_FONT_DPI="10"*using 1' QT_FONT_DPI=10
 scaled font_dpi_2 262 '' QT_FONT_DPI=192
+# Settings that each fit but together do not: the largest scale that fits.
+scaled factors_together 655 '*QT_SCALE_FACTOR="3" and QT_SCREEN_SCALE_FACTORS="2": her scale*using 5' \
+    QT_SCALE_FACTOR=3 QT_SCREEN_SCALE_FACTORS=2
+# The X server's own DPI, which the toolkit reads only as it starts: where it
+# makes her too large, she says so and ends.
+command -v xprop >/dev/null || fail "xprop is not installed"
+xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t960')"
+refused server_dpi "*her scale of 10 (the screen's own)*QT_ENABLE_HIGHDPI_SCALING=0*" DISPLAY="$DISPLAY"
+xprop -root -remove RESOURCE_MANAGER
 # Blanks around a number are read past, as Qt reads them.
 scaled factor_blanks 262 '' 'QT_SCALE_FACTOR= 2 '
 scaled screen_factors_blanks 262 '' 'QT_SCREEN_SCALE_FACTORS= 2'

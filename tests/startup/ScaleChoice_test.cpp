@@ -3,10 +3,9 @@
 
 #include "startup/ScaleChoice.h"
 
-#include <QtGlobal>
-
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +36,7 @@ TEST(ScaleChoice, AScaleFactorBecomesTheNearestWholeOneFromOne)
             {"2.49", "2", true},   {"1.4", "1", true},     {"0.5", "1", true},    {"0", "1", true},
             {"-1", "1", true},     {"-0", "1", true},      {"nan", "1", true},    {"inf", "1", true},
             {"-inf", "1", true},   {"abc", "1", true},     {"", "1", true},       {"2x", "1", true},
-            {"1000", "254", true}, {"1e308", "254", true}, {"254", "254", false}, {"255", "254", true},
+            {"1000", "250", true}, {"1e308", "250", true}, {"250", "250", false}, {"251", "250", true},
         });
 }
 
@@ -87,7 +86,7 @@ TEST(ScaleChoice, ScreenFactorsAreBoundedOneByOne)
                      {"DP-1=2;HDMI-1=1", "DP-1=2;HDMI-1=1", false},
                      {"0;x", "1;1", true},
                      {"DP-1=nan;HDMI-1=3", "DP-1=1;HDMI-1=3", true},
-                     {"1000", "254", true},
+                     {"1000", "250", true},
                      {"2;", "2;", false},
                  });
 }
@@ -106,8 +105,8 @@ TEST(ScaleChoice, AFontDpiGivesAScaleFromOne)
                      {"nan", "96", true},
                      {"big", "96", true},
                      {"150.5", "151", true},
-                     {"100000", "24384", true},
-                     {"1e308", "24384", true},
+                     {"100000", "24000", true},
+                     {"1e308", "24000", true},
                  });
 }
 
@@ -123,33 +122,41 @@ TEST(ScaleChoice, TheLargestScaleThatFitsTheShorterSide)
     EXPECT_EQ(largestScaleThatFits(32767 * 2, 32767 * 2, 129), kLargestScale);
 }
 
-TEST(ScaleChoice, TheDeviceSizeIsWhatTheRoundedLogicalSizeAllows)
+TEST(ScaleChoice, TheLargestScaleKeepsHerWindowInsideX11sCoordinates)
 {
-    // Qt rounds device / scale to the nearest whole logical pixel, halves up.
-    EXPECT_EQ(deviceSpan(768, 1).least, 768);
-    EXPECT_EQ(deviceSpan(768, 1).most, 768);
-    EXPECT_EQ(deviceSpan(384, 2).least, 767);
-    EXPECT_EQ(deviceSpan(384, 2).most, 768);
-    EXPECT_EQ(deviceSpan(3, 254).least, 635); // 768 at 254: anything from 635
-    EXPECT_EQ(deviceSpan(3, 254).most, 888);
-    EXPECT_EQ(deviceSpan(256, 3).least, 767);
-    EXPECT_EQ(deviceSpan(256, 3).most, 769);
-    EXPECT_EQ(deviceSpan(0, 254).least, 0);
-    for (int device = 0; device < 2000; ++device)
-        for (const double scale : {1.0, 2.0, 3.0, 7.0, 254.0}) {
-            // As QScreen::size() has it from the platform's device size.
-            const int logical = qRound(device * (qreal(1) / scale));
-            const DeviceSpan span = deviceSpan(logical, scale);
-            ASSERT_TRUE(span.least <= device && device <= span.most) << device << " at " << scale;
-        }
+    // Her window is 131 px square, frame and all: 250 x 131 = 32750.
+    EXPECT_EQ(kWindowPixels, 131);
+    EXPECT_EQ(kLargestScale, 250);
+    EXPECT_LE(kLargestScale * kWindowPixels, 32767);
+    EXPECT_GT((kLargestScale + 1) * kWindowPixels, 32767);
+}
 
-    // The windowing system's word where it agrees; else the least.
-    EXPECT_EQ(deviceSize(4, 3, 254, {{1024, 768}}), (DeviceSize{1024, 768}));
-    EXPECT_EQ(deviceSize(4, 3, 254, {}), (DeviceSize{889, 635}));
-    EXPECT_EQ(deviceSize(512, 384, 2, {{1024, 768}}), (DeviceSize{1024, 768}));
-    // One X screen over two monitors is larger than the primary monitor.
-    EXPECT_EQ(deviceSize(400, 300, 2, {{1600, 600}}), (DeviceSize{799, 599}));
-    EXPECT_EQ(deviceSize(400, 300, 2, {{1600, 600}, {800, 600}}), (DeviceSize{800, 600}));
+TEST(ScaleChoice, EachSettingGivesTheScaleTheToolkitTakesFromIt)
+{
+    struct ScaleCase {
+        BoundedSetting (*bound)(std::string_view);
+        const char* given;
+        int scale;
+    };
+    const ScaleCase cases[] = {
+        {boundScaleFactor, "2", 2},
+        {boundScaleFactor, "2.5", 3},
+        {boundScaleFactor, "nan", 1},
+        {boundScaleFactor, "1000", kLargestScale},
+        // A list: the largest of its factors, whichever screen is the primary one.
+        {boundScreenScaleFactors, "DP-1=2;HDMI-1=3", 3},
+        {boundScreenScaleFactors, "1;x", 1},
+        {boundScreenScaleFactors, "", 1},
+        // The toolkit rounds a DPI's scale to the nearest whole one, halves up.
+        {boundFontDpi, "144", 2},
+        {boundFontDpi, "192", 2},
+        {boundFontDpi, "240", 3},
+        {boundFontDpi, "95", 1},
+        {boundFontDpi, "0x120", 3},
+        {boundFontDpi, "100000", kLargestScale},
+    };
+    for (const ScaleCase& c : cases)
+        EXPECT_EQ(c.bound(c.given).scale, c.scale) << c.given;
 }
 
 TEST(ScaleChoice, TheNoticeNamesTheSettingsAndTheScaleUsed)
@@ -161,7 +168,19 @@ TEST(ScaleChoice, TheNoticeNamesTheSettingsAndTheScaleUsed)
         scaleNotice({"QT_SCALE_FACTOR=\"3\"", "QT_SCREEN_SCALE_FACTORS=\"2\"", "QT_FONT_DPI=\"192\""}, 5, 5),
         "ignoring QT_SCALE_FACTOR=\"3\", QT_SCREEN_SCALE_FACTORS=\"2\" and QT_FONT_DPI=\"192\": "
         "her scale is a whole number from 1 to 5 on this screen; using 5");
-    EXPECT_EQ(scaleNotice({}, 2, 2), "at the screen's own scale she would not fit on it; using 2");
+    // Where the screen was not known before the toolkit opened it.
+    EXPECT_EQ(scaleNotice({"QT_SCALE_FACTOR=\"2.5\""}, 3, std::nullopt),
+              "ignoring QT_SCALE_FACTOR=\"2.5\": her scale is a whole number from 1 to 250; using 3");
+}
+
+TEST(ScaleChoice, TheFailureNamesTheScaleAndWhereItCameFrom)
+{
+    EXPECT_EQ(scaleFailure({"QT_SCALE_FACTOR=\"1000\""}, 250),
+              "her scale of 250 (from QT_SCALE_FACTOR=\"1000\") makes her larger than the screen; start her "
+              "with QT_ENABLE_HIGHDPI_SCALING=0 and a smaller whole QT_SCALE_FACTOR");
+    EXPECT_EQ(scaleFailure({}, 4),
+              "her scale of 4 (the screen's own) makes her larger than the screen; start her with "
+              "QT_ENABLE_HIGHDPI_SCALING=0 and a smaller whole QT_SCALE_FACTOR");
 }
 
 } // namespace

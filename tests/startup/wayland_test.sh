@@ -63,20 +63,30 @@ grep -q "xdg_toplevel$id\.set_min_size(131, 131)" "$work/wayland.log" \
 kill "$app"
 echo "ok: Wayland alone -> a native Wayland window"
 
-# A scale too large for the output, with no X server to ask its size: the
-# rounded logical size alone must give a scale that fits (4 on weston's
-# 1024 x 640), told in one line, and her window still comes.
-QT_SCALE_FACTOR=1000 WAYLAND_DEBUG=client "$fumori" >"$work/scaled.log" 2>&1 &
+# No X server tells the output's size before the toolkit opens it: a scale
+# too large for the output (weston's 1024 x 640) is told in one line, code
+# 1, before any window; a factor that is not whole is made whole, in one
+# line, and her window comes.
+code=0
+QT_SCALE_FACTOR=1000 WAYLAND_DEBUG=client "$fumori" >"$work/scaled.log" 2>&1 || code=$?
+said=$(grep '^fumori: ' "$work/scaled.log")
+[ "$code" = 1 ] || fail "at too large a scale she ended with code $code: $said"
+[ "$said" = 'fumori: her scale of 250 (from QT_SCALE_FACTOR="1000") makes her larger than the screen; start her with QT_ENABLE_HIGHDPI_SCALING=0 and a smaller whole QT_SCALE_FACTOR' ] \
+    || fail "at too large a scale she said: $said"
+! grep -q 'create_buffer' "$work/scaled.log" || fail "at too large a scale she made a buffer"
+echo "ok: Wayland at too large a scale -> one line, code 1"
+
+QT_SCALE_FACTOR=2.5 WAYLAND_DEBUG=client "$fumori" >"$work/scaled.log" 2>&1 &
 app=$!
 pids+=($app)
-await_drawn "$work/scaled.log" "at too large a scale"
+await_drawn "$work/scaled.log" "at a scale of 2.5"
 said=$(grep '^fumori: ' "$work/scaled.log")
-[ "$said" = 'fumori: ignoring QT_SCALE_FACTOR="1000": her scale is a whole number from 1 to 4 on this screen; using 4' ] \
-    || fail "at too large a scale she said: $said"
-grep -q "create_buffer(new id wl_buffer$id, 0, 524, 524" "$work/scaled.log" \
-    || { grep create_buffer "$work/scaled.log" | head -3; fail "her buffer is not 4 x 131 pixels square"; }
+[ "$said" = 'fumori: ignoring QT_SCALE_FACTOR="2.5": her scale is a whole number from 1 to 250; using 3' ] \
+    || fail "at a scale of 2.5 she said: $said"
+grep -q "create_buffer(new id wl_buffer$id, 0, 393, 393" "$work/scaled.log" \
+    || { grep create_buffer "$work/scaled.log" | head -3; fail "her buffer is not 3 x 131 pixels square"; }
 kill "$app"
-echo "ok: Wayland at too large a scale -> scale 4"
+echo "ok: Wayland at a scale of 2.5 -> scale 3"
 
 # Wayland with an X server: the program must use X and leave Wayland alone.
 start_xvfb "$work" -screen 0 1280x1024x24
