@@ -4,6 +4,7 @@
 #include "form/Accessibility.h"
 #include "form/Form1.h"
 #include "form/FrameStore.h"
+#include "identity/Identity.h"
 #include "qtlayout/GothicFont.h"
 #include "startup/ApplicationStart.h"
 #include "startup/Message.h"
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -44,9 +46,9 @@ int main(int argc, char* argv[])
     // or load a plug-in: the mascot takes no command line.
     if (argc > 1)
         fumori::say("takes no command line; ignoring the arguments");
-    char fallbackName[] = "fumori";
+    std::string fallbackName(fumori::kCommandName);
     int qtArgc = 1;
-    char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName.data(), nullptr};
 
     // A Wayland compositor does not let the window place itself, so the
     // drag needs XWayland where there is one; the user's own
@@ -70,13 +72,15 @@ int main(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
 
-    QGuiApplication::setDesktopFileName(QStringLiteral("fumori"));
+    // Her desktop entry is named after her command.
+    const QString commandName = QString::fromUtf8(fumori::kCommandName);
+    QGuiApplication::setDesktopFileName(commandName);
     fumori::MessageGate messages(
         [&session] { return fumori::platformFailure(session, fumori::xScreenMissing); });
     const std::unique_ptr<QApplication> app = fumori::startApplication(qtArgc, qtArgv, session);
     if (!app)
         return EXIT_FAILURE;
-    QApplication::setApplicationName(QStringLiteral("fumori"));
+    QApplication::setApplicationName(commandName);
     if (const QString notice = fumori::missingFacesNotice(); !notice.isEmpty())
         fumori::say(notice.toStdString());
     fumori::installAccessibility();
