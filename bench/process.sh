@@ -102,9 +102,9 @@ stop() {
 }
 
 # CPU ns and voluntary switches, summed over the process's threads.
-cpu_ns() { cat /proc/"$pid"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { print s }'; }
+cpu_ns() { cat /proc/"$pid"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
 switches() {
-    cat /proc/"$pid"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { s += $2 } END { print s }'
+    cat /proc/"$pid"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { s += $2 } END { printf "%.0f\n", s }'
 }
 rss_kb() { awk '/^VmHWM/ { print $2 }' /proc/"$pid"/status; }
 pss_kb() { awk '/^Pss:/ { print $2 }' /proc/"$pid"/smaps_rollup; }
