@@ -42,7 +42,7 @@ std::optional<int> largestKnownScale(const SessionEnvironment& session)
     const std::string_view platform = session.qtQpaPlatform;
     if (session.display.empty() || !(platform.empty() || platform.starts_with("xcb")))
         return std::nullopt;
-    const std::optional<DeviceSize> size = xScreenSize(session.display);
+    const std::optional<DeviceSize> size = xScreen(session.display).size;
     return size ? std::optional(largestScaleThatFits(size->width, size->height, kWindowPixels))
                 : std::nullopt;
 }

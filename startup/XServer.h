@@ -14,17 +14,17 @@ struct DeviceSize {
     int height;
 };
 
-// What only the X server can tell, asked through the X client library on a
-// connection of her own, before the toolkit has one, where she was built
-// with that library; elsewhere, and off X, each answer is the portable
-// "cannot tell", with which she says and does what she would without it.
-
-// Whether an X server answers on display but has not the screen it names
-// (":0.5" where :0 has one screen). A PlatformChoice ScreenMissing.
-bool xScreenMissing(const std::string& display);
-
-// The device size of the X screen display names (its root window, the size
-// of all its monitors together); none where no X server answers with it.
-std::optional<DeviceSize> xScreenSize(const std::string& display);
+// What only the X server can tell of the screen display names, asked
+// through the X client library on a connection of her own, before the
+// toolkit has one, where she was built with that library; elsewhere, and off
+// X, the portable "cannot tell", with which she says and does what she would
+// without it.
+struct XScreen {
+    // An X server answers but has not that screen (":0.5" where :0 has one).
+    bool missing = false;
+    // Its root window's size, all its monitors together, where it answers.
+    std::optional<DeviceSize> size;
+};
+XScreen xScreen(const std::string& display);
 
 } // namespace fumori

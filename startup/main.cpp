@@ -75,8 +75,10 @@ int main(int argc, char* argv[])
     // Her desktop entry is named after her command.
     const QString commandName = QString::fromUtf8(fumori::kCommandName);
     QGuiApplication::setDesktopFileName(commandName);
-    fumori::MessageGate messages(
-        [&session] { return fumori::platformFailure(session, fumori::xScreenMissing); });
+    fumori::MessageGate messages([&session] {
+        return fumori::platformFailure(
+            session, [](const std::string& display) { return fumori::xScreen(display).missing; });
+    });
     const std::unique_ptr<QApplication> app = fumori::startApplication(qtArgc, qtArgv, session);
     if (!app)
         return EXIT_FAILURE;
