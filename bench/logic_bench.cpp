@@ -6,7 +6,7 @@
 // the same phase is measured again and again.
 
 #include "logic/Announcements.h"
-#include "logic/Clock.h"
+#include "logic/ClockText.h"
 #include "logic/Sequencer.h"
 #include "support/RecordingServices.h"
 #include "timing/TickSchedule.h"

@@ -72,10 +72,10 @@ void BM_Window_SpeakingTick(benchmark::State& st)
 {
     Form1& form = *shown().form;
     for (auto _ : st) {
-        if (form.state().mode != Mode::countdown || form.state().count != 4) {
+        if (form.mascotState().mode != Mode::countdown || form.mascotState().count != 4) {
             st.PauseTiming();
             form.gcomi_Click();
-            while (form.state().count != 4)
+            while (form.mascotState().count != 4)
                 form.Timer1_Timer();
             Shown::settle();
             st.ResumeTiming();

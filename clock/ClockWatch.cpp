@@ -12,7 +12,7 @@ namespace fumori {
 ClockWatch* makeClockWatch(QObject* parent)
 {
 #ifdef __linux__
-    if (ClockWatch* watch = TimerfdClockWatch::create(parent))
+    if (ClockWatch* watch = TimerfdClockWatch::open(parent))
         return watch;
 #endif
     return new PolledClockWatch(parent);

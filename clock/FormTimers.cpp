@@ -52,7 +52,7 @@ void FormTimers::stop()
 void FormTimers::catchUp()
 {
     if (m_active)
-        m_schedule.runDueTicks(now(), m_state, [this] { m_window.Timer1_Timer(); });
+        m_schedule.runDueTicks(elapsed(), m_state, [this] { m_window.Timer1_Timer(); });
 }
 
 void FormTimers::rearm()
@@ -64,14 +64,14 @@ void FormTimers::rearm()
 void FormTimers::arm()
 {
     m_armedWake = m_schedule.nextWake(m_state);
-    m_wake.start(std::chrono::milliseconds(std::max<Millis>(0, m_armedWake - now())));
+    m_wake.start(std::chrono::milliseconds(std::max<Millis>(0, m_armedWake - elapsed())));
 }
 
 void FormTimers::wake()
 {
     if (!m_active)
         return;
-    const Millis at = now();
+    const Millis at = elapsed();
     m_schedule.runDueTicks(at, m_state, [this] { m_window.Timer1_Timer(); });
     // A tick may have ended the program.
     if (!m_active)
@@ -96,7 +96,7 @@ void FormTimers::clockChanged()
     // Before the texts are first filled the schedule wakes for them anyway.
     if (!m_active || m_schedule.wakeReadsClock())
         return;
-    readClock(now());
+    readClock(elapsed());
 }
 
 } // namespace fumori

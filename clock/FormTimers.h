@@ -70,7 +70,8 @@ public:
     Millis lastClockReading() const { return m_schedule.lastClockReading(); }
 
 private:
-    Millis now() const { return m_clock() - m_start; }
+    // Milliseconds since start().
+    Millis elapsed() const { return m_clock() - m_start; }
     void arm();
     void readClock(Millis at);
     void clockChanged();

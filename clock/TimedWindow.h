@@ -7,12 +7,13 @@
 
 namespace fumori {
 
-// The window FormTimers drives: the handlers of its two timers.
+// The window FormTimers drives: the handlers of its two timers, each of
+// which runs the logic's rule of the same name, fumori::Timer1_Timer
+// (logic/Sequencer.h) on the state the timers were given and
+// fumori::Timer2_Timer (logic/ClockText.h), with the window's services.
 class TimedWindow {
 public:
-    // One tick of Timer1 on the state the timers were given.
     virtual void Timer1_Timer() = 0;
-    // One tick of Timer2: the clock read into the texts.
     virtual void Timer2_Timer() = 0;
 
 protected:

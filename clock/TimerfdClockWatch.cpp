@@ -19,7 +19,7 @@ namespace {
 
 constexpr qint64 kFarAhead = 4'102'444'800'000;
 
-bool arm(int fd, qint64 wallMs)
+bool armTimer(int fd, qint64 wallMs)
 {
     itimerspec due{};
     due.it_value.tv_sec = static_cast<time_t>(wallMs / 1000);
@@ -29,7 +29,7 @@ bool arm(int fd, qint64 wallMs)
 
 } // namespace
 
-TimerfdClockWatch* TimerfdClockWatch::create(QObject* parent, const QString& zoneDirectory)
+TimerfdClockWatch* TimerfdClockWatch::open(QObject* parent, const QString& zoneDirectory)
 {
     const int fd = timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
     if (fd < 0)
@@ -37,7 +37,7 @@ TimerfdClockWatch* TimerfdClockWatch::create(QObject* parent, const QString& zon
     // A kernel that cannot cancel on a setting would leave the texts
     // unread for good: such a system polls instead. Armed far ahead (2100)
     // until the window gives a time.
-    if (!arm(fd, kFarAhead)) {
+    if (!armTimer(fd, kFarAhead)) {
         close(fd);
         return nullptr;
     }
@@ -64,7 +64,7 @@ void TimerfdClockWatch::expectChangeAt(qint64 wallMs)
 {
     // Never zero, which would disarm the timer and with it the notice of a
     // clock setting.
-    arm(m_fd, std::max<qint64>(wallMs, 1));
+    armTimer(m_fd, std::max<qint64>(wallMs, 1));
     // Arming forgets a setting made since the texts were read. Set forward
     // past the minute's turn, the armed time has passed and the timer fires
     // at once; set back out of the minute they show, the turn now lies more

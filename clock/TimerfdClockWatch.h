@@ -21,7 +21,7 @@ class TimerfdClockWatch final : public ClockWatch {
 public:
     // nullptr where the system has no such timer. zoneDirectory holds the
     // zone file; tests give one of their own.
-    static TimerfdClockWatch* create(QObject* parent, const QString& zoneDirectory = QStringLiteral("/etc"));
+    static TimerfdClockWatch* open(QObject* parent, const QString& zoneDirectory = QStringLiteral("/etc"));
     ~TimerfdClockWatch() override;
 
     bool tellsOfChanges() const override { return true; }

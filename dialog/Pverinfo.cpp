@@ -81,7 +81,7 @@ Pverinfo::Pverinfo(QWidget* owner, const QRect& ownerArea)
     m_banner->setPixmap(QPixmap::fromImage(builtInPicture(QStringLiteral(":/banner.bmp"), "bmp")));
     m_banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_banner->setGeometry(rect());
-    m_banner->setAccessibleName(QStringLiteral("ふもりちゃんの絵"));
+    m_banner->setAccessibleName(QString::fromUtf8(kCharacterName) + QStringLiteral("の絵"));
     m_banner->setAccessibleDescription(QStringLiteral("ピンクの髪に赤いリボン、セーラー服で笑う女の子"));
 
     m_name->setObjectName(QStringLiteral("Label1"));

@@ -13,7 +13,7 @@
 #include "form/PopupMenu.h"
 #include "identity/Identity.h"
 #include "logic/Announcements.h"
-#include "logic/Clock.h"
+#include "logic/ClockText.h"
 #include "logic/Drag.h"
 #include "logic/Layout.h"
 #include "logic/Sequencer.h"

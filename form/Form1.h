@@ -44,7 +44,7 @@ public:
 
     // The frame the window shows now.
     Frame currentFrame() const;
-    const MascotState& state() const { return m_state; }
+    const MascotState& mascotState() const { return m_state; }
 
     // Inside the frame: the picture, the texts and the hotspot.
     QWidget* clientArea() const;
@@ -53,7 +53,9 @@ public:
     FormTimers& timers() { return *m_timers; }
     QtWindowServices& services() { return m_services; }
 
-    // The event handlers, named after their control and event.
+    // The event handlers, named after their control and event; each runs
+    // the logic's handler of its name (fumori::Timer1_Timer, ...) on the
+    // window's state and services.
     void Timer1_Timer() override;
     void Timer2_Timer() override;
     void Image6_Click();

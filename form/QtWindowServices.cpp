@@ -24,14 +24,14 @@ void QtWindowServices::showFrame(Frame f) { m_picture->showFrame(f); }
 
 void QtWindowServices::moveSpeechLeft(Twips left)
 {
-    label(Label::Label3).moveLeft(toPixels(static_cast<float>(left)));
+    label(Label::Label3)->moveLeft(toPixels(static_cast<float>(left)));
 }
 
 void QtWindowServices::setCaption(Label which, std::string_view utf8)
 {
     // The same text again changes nothing; the same speech again is spoken
     // again all the same, as it comes into her window.
-    label(which).setCaption(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    label(which)->setCaption(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
 void QtWindowServices::randomize()
@@ -58,9 +58,9 @@ ClockReading QtWindowServices::now()
             {t.hour(), t.minute(), t.second()}};
 }
 
-CaptionLabel& QtWindowServices::label(Label which) const
+CaptionLabel* QtWindowServices::label(Label which) const
 {
-    return *m_labels.at(static_cast<std::size_t>(which));
+    return m_labels.at(static_cast<std::size_t>(which));
 }
 
 } // namespace fumori

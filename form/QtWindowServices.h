@@ -34,7 +34,7 @@ public:
     void reseed(std::uint32_t seed) { m_generator.seed(seed); }
 
 private:
-    CaptionLabel& label(Label which) const;
+    CaptionLabel* label(Label which) const;
 
     ClientArea* m_picture;
     std::array<CaptionLabel*, 3> m_labels;

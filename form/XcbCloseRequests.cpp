@@ -38,8 +38,8 @@ XcbCloseRequests::XcbCloseRequests(std::uint32_t window, Atoms atoms, std::funct
 {
 }
 
-std::unique_ptr<XcbCloseRequests> XcbCloseRequests::create(const QWindow& window,
-                                                           std::function<void()> requested)
+std::unique_ptr<QAbstractNativeEventFilter> XcbCloseRequests::create(const QWindow& window,
+                                                                     std::function<void()> requested)
 {
     const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;
@@ -77,8 +77,8 @@ XcbWindowDestroyed::XcbWindowDestroyed(const QWindow& window, std::function<void
 {
 }
 
-std::unique_ptr<XcbWindowDestroyed> XcbWindowDestroyed::create(const QWindow& window,
-                                                               std::function<void()> destroyed)
+std::unique_ptr<QAbstractNativeEventFilter> XcbWindowDestroyed::create(const QWindow& window,
+                                                                       std::function<void()> destroyed)
 {
     const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection())

@@ -31,7 +31,8 @@ public:
 
     // For window on the program's own X connection; nullptr on another
     // platform.
-    static std::unique_ptr<XcbCloseRequests> create(const QWindow& window, std::function<void()> requested);
+    static std::unique_ptr<QAbstractNativeEventFilter> create(const QWindow& window,
+                                                              std::function<void()> requested);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -53,7 +54,8 @@ public:
 
     // For window on the program's own X connection; nullptr on another
     // platform.
-    static std::unique_ptr<XcbWindowDestroyed> create(const QWindow& window, std::function<void()> destroyed);
+    static std::unique_ptr<QAbstractNativeEventFilter> create(const QWindow& window,
+                                                              std::function<void()> destroyed);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 

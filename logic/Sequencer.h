@@ -47,8 +47,9 @@ inline constexpr Millis kTimer1Period = 100;
 // frame does it through here.
 void show(MascotState& s, WindowServices& w, Frame f);
 
-// One Timer1 tick: shows at most two frames, moves the speech text and
-// advances the state.
+// The rule of Timer1's tick: shows at most two frames, moves the speech
+// text and advances the state. The window's handler of the same name
+// (TimedWindow::Timer1_Timer) runs it on the window's state.
 void Timer1_Timer(MascotState& s, WindowServices& w);
 
 // How many Timer1 ticks from now until what she shows changes: the tick

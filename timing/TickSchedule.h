@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "logic/Clock.h"
+#include "logic/ClockText.h"
 #include "logic/MascotState.h"
 #include "logic/Millis.h"
 #include "logic/Sequencer.h"

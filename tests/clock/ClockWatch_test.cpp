@@ -96,7 +96,7 @@ class ClockWatchTest : public QObject {
 private slots:
     void init()
     {
-        m_watch.reset(TimerfdClockWatch::create(nullptr, m_zoneDir.path()));
+        m_watch.reset(TimerfdClockWatch::open(nullptr, m_zoneDir.path()));
         if (!m_watch)
             QSKIP("this system has no timerfd");
     }

@@ -87,7 +87,7 @@ class FormTimersTest : public QObject {
         bool stalled = false;
         // Every tick of a countdown changes the state; far more wakes than
         // its 51 ticks need.
-        for (int wakes = 0; wakes < 500 && !(!run.shown.isEmpty() && form.state().mode == Mode::idle);
+        for (int wakes = 0; wakes < 500 && !(!run.shown.isEmpty() && form.mascotState().mode == Mode::idle);
              ++wakes) {
             clocks.now = form.timers().armedWake();
             if (!stalled && clocks.now >= stallAt) {
@@ -97,7 +97,7 @@ class FormTimersTest : public QObject {
             clocks.deliverDue(form);
             if (stalled && run.clockAfterStop.isEmpty())
                 run.clockAfterStop = {text(form, "Label2"), clockTextAt(clocks.wall.addMSecs(clocks.now))};
-            const std::pair<Look, MascotState> now{look(form), form.state()};
+            const std::pair<Look, MascotState> now{look(form), form.mascotState()};
             if (run.shown.isEmpty()
                 || !(run.shown.back().first == now.first && sameState(run.shown.back().second, now.second)))
                 run.shown.append(now);
@@ -277,7 +277,7 @@ private slots:
         const int most = watched ? 600 / 34 * 4 + 4 + 2 : 600 / 34 * 9 + 9;
         QVERIFY2(clocks.wakes <= most, qPrintable(QString::number(clocks.wakes)));
         QCOMPARE(text(form, "Label2"), QStringLiteral("10:00"));
-        QCOMPARE(form.state().mode, Mode::idle);
+        QCOMPARE(form.mascotState().mode, Mode::idle);
     }
 };
 

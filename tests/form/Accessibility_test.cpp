@@ -160,14 +160,14 @@ private slots:
         showAndWait(form);
         onceOpen(form, [](QMenu* menu) { QTest::keyClick(menu, Qt::Key_Return); });
         QTest::keyClick(&form, Qt::Key_Menu);
-        QCOMPARE(form.state().mode, Mode::answer); // ｺﾏﾝﾄﾞ?
+        QCOMPARE(form.mascotState().mode, Mode::answer); // ｺﾏﾝﾄﾞ?
     }
 
     void hotspotIsAButtonWhosePressIsAClick()
     {
         Form1 form(*m_frames);
         form.Timer1_Timer(); // Image4(0)
-        const MascotState before = form.state();
+        const MascotState before = form.mascotState();
         QAccessibleInterface* button = interfaceOf(form.findChild<Hotspot*>(QStringLiteral("Image6")));
         QVERIFY(button);
         QCOMPARE(button->role(), QAccessible::Button);
@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
         actions->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(form.currentFrame(), Image5);
-        QCOMPARE(form.state().count, before.count); // the sequence is untouched
+        QCOMPARE(form.mascotState().count, before.count); // the sequence is untouched
         // Nothing else is a press.
         form.Timer1_Timer();
         const Frame after = form.currentFrame();

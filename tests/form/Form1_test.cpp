@@ -204,8 +204,8 @@ private slots:
         QCOMPARE(form.currentFrame(), Image4(0));
         for (const char* name : {"Label1", "Label2", "Label3"})
             QVERIFY2(label(form, name)->text().isEmpty(), name);
-        QCOMPARE(form.state().mode, Mode::idle);
-        QCOMPARE(form.state().count, 0);
+        QCOMPARE(form.mascotState().mode, Mode::idle);
+        QCOMPARE(form.mascotState().count, 0);
 
         // One single-shot timer stands for Timer1 and Timer2: tick 1 is due
         // at 100 ms, and that wake reads the clock too.
@@ -419,15 +419,16 @@ private slots:
         const QSize size = speech->size();
         for (int tick = 0; tick < 51; ++tick) {
             form.Timer1_Timer();
-            if (form.state().mode == Mode::countdown && form.state().count == 4 && form.state().textx < 2760)
+            if (form.mascotState().mode == Mode::countdown && form.mascotState().count == 4
+                && form.mascotState().textx < 2760)
                 // textx is where the next tick puts it; this one moved it 200 twips back.
-                QCOMPARE(speech->x(), toPixels(static_cast<float>(form.state().textx + 200)));
+                QCOMPARE(speech->x(), toPixels(static_cast<float>(form.mascotState().textx + 200)));
             QCOMPARE(speech->y(), 88);
             QCOMPARE(speech->size(), size);
         }
         // Out on the left, and back to the idle picture.
         QVERIFY(speech->x() + speech->width() <= 0);
-        QCOMPARE(form.state().mode, Mode::idle);
+        QCOMPARE(form.mascotState().mode, Mode::idle);
         QCOMPARE(form.currentFrame(), Image2(0));
         form.Timer1_Timer();
         QCOMPARE(form.currentFrame(), Image4(0));
@@ -521,7 +522,7 @@ private slots:
         Form1 form(*m_frames);
         showAndWait(form);
         chooseFromMenu(form, item);
-        QCOMPARE(form.state().mode, mode);
+        QCOMPARE(form.mascotState().mode, mode);
         const CaptionLabel* speech = label(form, "Label3");
         QVERIFY2(speech->text().startsWith(opening), qPrintable(speech->text()));
         if (mode == Mode::answer) {
@@ -540,7 +541,7 @@ private slots:
         Form1 form(*m_frames);
         showAndWait(form);
         form.Timer1_Timer();
-        const MascotState before = form.state();
+        const MascotState before = form.mascotState();
         QPoint shownAt;
         QTimer::singleShot(0, &form, [&] {
             QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -551,7 +552,7 @@ private slots:
         QTest::mousePress(form.clientArea(), Qt::RightButton, {}, QPoint(70, 40));
         QCOMPARE(shownAt, form.clientArea()->mapToGlobal(QPoint(70, 40)));
         // Closed without a choice: nothing changed.
-        QVERIFY(sameState(form.state(), before));
+        QVERIFY(sameState(form.mascotState(), before));
         QCOMPARE(form.currentFrame(), Image4(0));
     }
 
@@ -570,7 +571,7 @@ private slots:
         QFETCH(Qt::MouseButton, button);
         Form1 form(*m_frames);
         showAndWait(form);
-        const MascotState before = form.state();
+        const MascotState before = form.mascotState();
         bool stillOpen = false;
         int chosen = 0;
         withOpenMenu(form, [&](QMenu* menu) {
@@ -585,21 +586,21 @@ private slots:
         });
         QVERIFY(stillOpen);
         QCOMPARE(chosen, 1);
-        QVERIFY(!sameState(form.state(), before));
+        QVERIFY(!sameState(form.mascotState(), before));
     }
 
     void rightPressOutsideClosesTheMenu()
     {
         Form1 form(*m_frames);
         showAndWait(form);
-        const MascotState before = form.state();
+        const MascotState before = form.mascotState();
         bool closed = false;
         withOpenMenu(form, [&](QMenu* menu) {
             QTest::mousePress(menu, Qt::RightButton, {}, QPoint(-20, -20));
             closed = !menu->isVisible();
         });
         QVERIFY(closed);
-        QVERIFY(sameState(form.state(), before));
+        QVERIFY(sameState(form.mascotState(), before));
     }
 
     void heldKeyChoosesNothing()
@@ -608,7 +609,7 @@ private slots:
         // repeats: they must not choose the entry under the pointer.
         Form1 form(*m_frames);
         showAndWait(form);
-        const MascotState before = form.state();
+        const MascotState before = form.mascotState();
         bool stillOpen = false;
         withOpenMenu(form, [&](QMenu* menu) {
             menu->setActiveAction(action(*menu, QStringLiteral("gcomi")));
@@ -625,11 +626,11 @@ private slots:
             QApplication::sendEvent(menu, &release);
             QApplication::sendEvent(menu, &press);
             stillOpen = menu->isVisible();
-            QVERIFY(sameState(form.state(), before));
+            QVERIFY(sameState(form.mascotState(), before));
             QTest::keyClick(menu, Qt::Key_Return); // a fresh press does
         });
         QVERIFY(stillOpen);
-        QCOMPARE(form.state().mode, Mode::countdown);
+        QCOMPARE(form.mascotState().mode, Mode::countdown);
     }
 
     void keysOpenTheMenuOverHer_data()
@@ -653,7 +654,7 @@ private slots:
         Form1 form(*m_frames);
         showAndWait(form);
         form.Timer1_Timer();
-        const MascotState before = form.state();
+        const MascotState before = form.mascotState();
         std::optional<QPoint> shownAt;
         QTimer::singleShot(0, &form, [&] {
             if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
@@ -666,7 +667,7 @@ private slots:
         QCOMPARE(shownAt.has_value(), opens);
         if (opens)
             QCOMPARE(*shownAt, form.mapToGlobal(form.rect().center()));
-        QVERIFY(sameState(form.state(), before));
+        QVERIFY(sameState(form.mascotState(), before));
         QCOMPARE(form.currentFrame(), Image4(0));
     }
 
@@ -676,7 +677,7 @@ private slots:
         showAndWait(form);
         walkMenuTo(form, QStringLiteral("gcomi"));
         QTest::keyClick(&form, Qt::Key_F10, Qt::ShiftModifier);
-        QCOMPARE(form.state().mode, Mode::countdown);
+        QCOMPARE(form.mascotState().mode, Mode::countdown);
         QVERIFY(label(form, "Label3")->text().startsWith(QStringLiteral("「ｺﾐｯｸﾏｰｹｯﾄ５６まで後、")));
     }
 
@@ -691,7 +692,7 @@ private slots:
             auto closeMenu = qScopeGuard([menu] { menu->close(); });
             // Both timers reach the window inside the menu's loop.
             QTRY_VERIFY(!label(form, "Label2")->text().isEmpty());
-            QTRY_VERIFY(form.state().count > 1);
+            QTRY_VERIFY(form.mascotState().count > 1);
         });
         QTest::mousePress(form.clientArea(), Qt::RightButton, {}, QPoint(60, 60));
     }
@@ -720,8 +721,8 @@ private slots:
         QTest::mouseRelease(window, Qt::LeftButton, {}, throughWindow(form, release));
         QCOMPARE(form.pos(), start + release - press);
         QCOMPARE(form.size(), QSize(131, 131));
-        QCOMPARE(form.state().offx, toTwips(static_cast<float>(start.x() - press.x())));
-        QCOMPARE(form.state().offy, toTwips(static_cast<float>(start.y() - press.y())));
+        QCOMPARE(form.mascotState().offx, toTwips(static_cast<float>(start.x() - press.x())));
+        QCOMPARE(form.mascotState().offy, toTwips(static_cast<float>(start.y() - press.y())));
     }
 
     void keepsHerSizeWhereMovedOnAMonitorOfAnotherScale_data()
@@ -901,8 +902,8 @@ private slots:
 
         QCOMPARE(menu.opened, 0);
         QCOMPARE(form.pos(), start);
-        QCOMPARE(form.state().offx, 0.0f);
-        QCOMPARE(form.state().offy, 0.0f);
+        QCOMPARE(form.mascotState().offx, 0.0f);
+        QCOMPARE(form.mascotState().offy, 0.0f);
     }
 
     void middleButtonDoesNothing()
@@ -911,13 +912,13 @@ private slots:
         showAndWait(form);
         const MenuWatcher menu(form);
         const QPoint start = form.pos();
-        const MascotState before = form.state();
+        const MascotState before = form.mascotState();
         QTest::mousePress(form.clientArea(), Qt::MiddleButton, {}, QPoint(10, 10));
         QTest::mouseRelease(form.clientArea(), Qt::MiddleButton, {}, QPoint(80, 60));
         QTest::mouseClick(form.findChild<Hotspot*>(), Qt::MiddleButton);
         QCOMPARE(menu.opened, 0);
         QCOMPARE(form.pos(), start);
-        QVERIFY(sameState(form.state(), before));
+        QVERIFY(sameState(form.mascotState(), before));
         QCOMPARE(form.currentFrame(), Image4(0));
     }
 
@@ -925,13 +926,13 @@ private slots:
     {
         Form1 form(*m_frames);
         form.Timer1_Timer(); // count 0 shows Image4(0)
-        const MascotState before = form.state();
+        const MascotState before = form.mascotState();
         QTest::mouseClick(form.findChild<Hotspot*>(QStringLiteral("Image6")), Qt::LeftButton);
         QCOMPARE(form.currentFrame(), Image5);
-        QVERIFY(sameState(form.state(), before)); // the sequence is untouched
+        QVERIFY(sameState(form.mascotState(), before)); // the sequence is untouched
         // Counts 1 ... 29 change no frame; 30 half-closes the eyes.
         for (int count = 1; count < 30; ++count) {
-            QCOMPARE(form.state().count, count);
+            QCOMPARE(form.mascotState().count, count);
             form.Timer1_Timer();
             QCOMPARE(form.currentFrame(), Image5);
         }

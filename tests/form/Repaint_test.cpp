@@ -201,7 +201,7 @@ private slots:
         CaptionLabel* speech = label(s.form, "Label3");
         int scrolls = 0;
         // The whole countdown is 51 ticks.
-        for (std::int64_t tick = 2; s.form.state().mode == Mode::countdown; ++tick) {
+        for (std::int64_t tick = 2; s.form.mascotState().mode == Mode::countdown; ++tick) {
             QVERIFY2(tick < 100, "the countdown does not end");
             const QRect before = speech->geometry();
             const Frame frameBefore = s.form.currentFrame();

@@ -11,7 +11,7 @@
 // clock readings anywhere from 1900 to 2100.
 
 #include "logic/Announcements.h"
-#include "logic/Clock.h"
+#include "logic/ClockText.h"
 #include "logic/Drag.h"
 #include "logic/Random.h"
 #include "logic/Sequencer.h"

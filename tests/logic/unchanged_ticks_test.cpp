@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "logic/Announcements.h"
-#include "logic/Clock.h"
+#include "logic/ClockText.h"
 #include "logic/Sequencer.h"
 #include "logic/Startup.h"
 #include "logic/SulkSpot.h"

@@ -6,7 +6,7 @@
 // more than half a second old, and far fewer wakes.
 
 #include "logic/Announcements.h"
-#include "logic/Clock.h"
+#include "logic/ClockText.h"
 #include "logic/Sequencer.h"
 #include "logic/Startup.h"
 #include "logic/SulkSpot.h"

@@ -7,7 +7,7 @@
 #include "tools/framegen/Fail.h"
 
 #include "logic/Announcements.h"
-#include "logic/Clock.h"
+#include "logic/ClockText.h"
 #include "logic/Layout.h"
 #include "logic/Sequencer.h"
 #include "logic/Startup.h"

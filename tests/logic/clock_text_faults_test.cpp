@@ -7,7 +7,7 @@
 // countdown counts from that day.
 
 #include "logic/Announcements.h"
-#include "logic/Clock.h"
+#include "logic/ClockText.h"
 #include "support/RecordingServices.h"
 
 #include <gtest/gtest.h>

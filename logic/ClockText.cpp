@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "logic/Clock.h"
+#include "logic/ClockText.h"
 
 #include <array>
 #include <cassert>
@@ -24,8 +24,8 @@ constexpr std::array<std::string_view, 7> kWeekdays{"日", "月", "火", "水", 
 
 std::string formatTimeOfDay(TimeOfDay t)
 {
-    // Twice a second: digits by hand for every time a clock can read, printf
-    // (a large routine to wake for) only for the odd value out of range.
+    // Digits by hand for every time a clock can read, printf only for the
+    // odd value out of range.
     const auto twoDigits = [](int v) { return v >= 0 && v <= 99; };
     if (twoDigits(t.hour) && twoDigits(t.minute) && twoDigits(t.second)) {
         std::string text;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The fumori developers
 // SPDX-License-Identifier: MIT
 
-#include "logic/Clock.h"
+#include "logic/ClockText.h"
 #include "support/RecordingServices.h"
 
 #include <gtest/gtest.h>

@@ -30,7 +30,8 @@ std::string_view weekdayCharacter(int weekdaySundayFirst);
 // longest a clock setting may stay unseen.
 inline constexpr Millis kClockPoll = 500;
 
-// One Timer2 tick: rewrites the time, then the date.
+// The rule of Timer2's tick: rewrites the time, then the date. The window's
+// handler of the same name (TimedWindow::Timer2_Timer) runs it.
 void Timer2_Timer(WindowServices& w);
 
 } // namespace fumori
