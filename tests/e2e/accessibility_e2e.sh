@@ -41,9 +41,12 @@ program, lib, frames = sys.argv[1], sys.argv[2], sys.argv[3]
 sys.path.insert(0, os.path.dirname(lib))
 from checks import Failed, expect, run, start  # noqa: E402
 NAME = "ふもりちゃん\u3000'99"
-MENU = [("menu item", "ｺﾏﾝﾄﾞ?"), ("separator", ""), ("menu item", "JAFCON"), ("menu item", "ｷｬﾗｼｮｰ"),
-        ("menu item", "ﾜﾝﾌｪｽ"), ("menu item", "夏ｺﾐ"), ("separator", ""), ("menu item", "情報"),
-        ("separator", ""), ("menu item", "終了")]
+# Roles are compared as AT-SPI's numbers: their names change between
+# releases (a push button is "push button" in at-spi2-core 2.46, Debian
+# 12, and "button" in 2.56, Debian 13).
+ITEM, SEPARATOR = pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_SEPARATOR
+MENU = [(ITEM, "ｺﾏﾝﾄﾞ?"), (SEPARATOR, ""), (ITEM, "JAFCON"), (ITEM, "ｷｬﾗｼｮｰ"), (ITEM, "ﾜﾝﾌｪｽ"), (ITEM, "夏ｺﾐ"),
+        (SEPARATOR, ""), (ITEM, "情報"), (SEPARATOR, ""), (ITEM, "終了")]
 WEEKDAYS = "月火水木金土日"  # Python's weekday() counts from Monday
 
 
@@ -54,7 +57,7 @@ heard = []
 def hear(event):
     try:
         source = event.source
-        heard.append((event.type, source.getRoleName(), source.name, event.detail1, source))
+        heard.append((event.type, source.getRole(), source.name, event.detail1, source))
     except GLib.Error:
         pass  # the source is gone already
 
@@ -102,7 +105,7 @@ def children(acc):
 def frame():
     app = listen(5, application)
     expect(app is not None, "fumori is not on the accessibility bus")
-    windows = [c for c in children(app) if c.getRoleName() != "dialog"]
+    windows = [c for c in children(app) if c.getRole() != pyatspi.ROLE_DIALOG]
     expect(len(windows) == 1, f"{len(windows)} windows instead of one")
     return windows[0]
 
@@ -111,7 +114,7 @@ def inside(acc, role, depth=3):
     """What lies inside acc with that role, a few levels down."""
     found = []
     for child in children(acc):
-        if child.getRoleName() == role:
+        if child.getRole() == role:
             found.append(child)
         if depth > 1:
             found += inside(child, role, depth - 1)
@@ -119,7 +122,7 @@ def inside(acc, role, depth=3):
 
 
 def labels():
-    return inside(frame(), "label")
+    return inside(frame(), pyatspi.ROLE_LABEL)
 
 
 def clock_texts(now):
@@ -147,7 +150,7 @@ def face_is(picture):
 
 def check_window_name():
     her = frame()
-    expect(her.getRoleName() == "frame", f"her window is a {her.getRoleName()}")
+    expect(her.getRole() == pyatspi.ROLE_FRAME, f"her window is a {her.getRoleName()}")
     expect(her.name == NAME, f"her window is named {her.name!r}")
     # What a screen reader says after her name: the time and the date shown,
     # read between two clock readings.
@@ -168,7 +171,7 @@ def check_time():
 
 
 def check_hotspot():
-    buttons = inside(frame(), "push button")
+    buttons = inside(frame(), pyatspi.ROLE_PUSH_BUTTON)
     expect(len(buttons) == 1, f"{len(buttons)} push buttons")
     expect(buttons[0].name == "ふくれっ面", f"the hotspot is named {buttons[0].name!r}")
     action = buttons[0].queryAction()
@@ -186,7 +189,8 @@ def check_hotspot():
 
 def popup(shown):
     """The menu that was last shown (1) or hidden (0)."""
-    found = [h[4] for h in heard if h[0] == "object:state-changed:showing" and h[1] == "popup menu" and h[3] == shown]
+    found = [h[4] for h in heard if h[0] == "object:state-changed:showing" and h[1] == pyatspi.ROLE_POPUP_MENU
+             and h[3] == shown]
     return found[-1] if found else None
 
 
@@ -195,7 +199,7 @@ def check_menu(key):
     keys(key)
     menu = listen(3, lambda: popup(1))
     expect(menu, f"{key} opened no menu")
-    entries = [(c.getRoleName(), c.name) for c in children(menu)]
+    entries = [(c.getRole(), c.name) for c in children(menu)]
     title = menu.name
     # Over her window: its top-left corner lies on her.
     menu_at = menu.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -209,7 +213,7 @@ def check_menu(key):
 
 
 def focused_item():
-    found = [h[2] for h in heard if h[0] == "object:state-changed:focused" and h[1] == "menu item" and h[3] == 1]
+    found = [h[2] for h in heard if h[0] == "object:state-changed:focused" and h[1] == ITEM and h[3] == 1]
     return found[-1] if found else None
 
 
@@ -246,12 +250,12 @@ def countdown_text():
 
 
 def shown(text):
-    return [h for h in heard if h[0] == "object:state-changed:showing" and h[1] == "notification"
+    return [h for h in heard if h[0] == "object:state-changed:showing" and h[1] == pyatspi.ROLE_NOTIFICATION
             and h[2] == text and h[3] == 1]
 
 
 def speech():
-    found = inside(frame(), "notification")
+    found = inside(frame(), pyatspi.ROLE_NOTIFICATION)
     expect(len(found) == 1, f"{len(found)} notifications instead of one")
     return found[0]
 
@@ -279,7 +283,7 @@ def check_speech_leaves():
 
 
 def dialogs():
-    return [c for c in children(application()) if c.getRoleName() == "dialog"]
+    return [c for c in children(application()) if c.getRole() == pyatspi.ROLE_DIALOG]
 
 
 def check_dialog():
@@ -288,10 +292,11 @@ def check_dialog():
     expect(found, "情報 opened no dialog")
     dialog = found[0]
     expect(dialog.name == "ﾊﾞｰｼﾞｮﾝ情報", f"the dialog is named {dialog.name!r}")
-    inside = [(c.getRoleName(), c.name) for c in children(dialog)]
-    expect(("label", NAME) in inside and ("push button", "OK") in inside
-           and ("image", "ふもりちゃんの絵") in inside, f"the dialog holds {inside}")
-    ok = [c for c in children(dialog) if c.getRoleName() == "push button"][0]
+    inside = [(c.getRole(), c.name) for c in children(dialog)]
+    expect((pyatspi.ROLE_LABEL, NAME) in inside and (pyatspi.ROLE_PUSH_BUTTON, "OK") in inside
+           and (pyatspi.ROLE_IMAGE, "ふもりちゃんの絵") in inside,
+           f"the dialog holds {[(c.getRoleName(), c.name) for c in children(dialog)]}")
+    ok = [c for c in children(dialog) if c.getRole() == pyatspi.ROLE_PUSH_BUTTON][0]
     ok.queryAction().doAction(0)
     expect(listen(3, lambda: not dialogs()), "pressing OK did not close the dialog")
 
