@@ -39,7 +39,7 @@ from gi.repository import Atspi, GLib
 
 program, lib, frames = sys.argv[1], sys.argv[2], sys.argv[3]
 sys.path.insert(0, os.path.dirname(lib))
-from checks import Failed, expect, run, start  # noqa: E402
+from checks import Failed, expect, keyboard, run, start  # noqa: E402
 NAME = "ふもりちゃん\u3000'99"
 # Roles are compared as AT-SPI's numbers: their names change between
 # releases (a push button is "push button" in at-spi2-core 2.46, Debian
@@ -81,7 +81,7 @@ def listen(seconds, found):
 
 def keys(*names):
     subprocess.run(["xdotool", "windowfocus", "--sync", os.environ["window"]], check=True)
-    subprocess.run(["xdotool", "key", "--delay", "80", *names], check=True)
+    subprocess.run(["xdotool", "key", "--delay", "80", *keyboard(*names)], check=True)
 
 
 def application():

@@ -14,7 +14,7 @@ import subprocess
 import sys
 import time
 
-from checks import Failed, expect, run, start
+from checks import Failed, expect, keyboard, run, start
 
 program, debug_file, lib = sys.argv[1], sys.argv[2], sys.argv[3]
 NAME = "ふもりちゃん\u3000'99"
@@ -98,7 +98,7 @@ def xdotool(*args):
 
 
 def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "80", *names], check=True)
+    subprocess.run(["xdotool", "key", "--delay", "80", *keyboard(*names)], check=True)
 
 
 def focus_her():
