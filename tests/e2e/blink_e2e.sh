@@ -67,8 +67,6 @@ for ratio in 1 2; do
     settled "mapping again"
     capture "ratio$ratio-mapped"
     [ "$(face_of "ratio$ratio-mapped")" != none ] || fail "ratio $ratio: mapped again, she shows none of her faces"
-    kill "$fumori_pid"
-    wait "$fumori_pid" 2>/dev/null || true
-    fumori_pid=
+    e2e_stop_fumori
 done
 echo "captures in $shots"

@@ -165,17 +165,7 @@ places() {
     check "$label-top-left"
 }
 
-e2e_start_fumori
-places bare
-kill "$fumori_pid"
-wait "$fumori_pid" 2>/dev/null || true
-fumori_pid=
-
-e2e_start_openbox
-e2e_start_fumori
-# Framed by openbox, she has her place once she has read what it said.
-settled
-places openbox
+bare_then_openbox places
 frame_checks
 frame_extents "$window"
 [ "$left$right$top$bottom" = 0000 ] || fail "openbox drew a frame round her: $left,$right,$top,$bottom"

@@ -94,9 +94,7 @@ scaled() {
         *) fail "$name: unclear message: $out" ;;
         esac
     fi
-    kill "$fumori_pid"
-    wait "$fumori_pid" 2>/dev/null || true
-    fumori_pid=
+    e2e_stop_fumori
 }
 
 # Screens of 256 and of 65536 colours: on the first Qt cannot paint at all.

@@ -1,10 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The fumori developers
 # SPDX-License-Identifier: MIT
 
-# Shared by the end-to-end scripts: each runs the real program on an X server
-# of its own, with the real fonts and no window manager (unless the script
-# starts one), and drives it as a user would with xdotool.
-#   . lib.sh; e2e_setup NAME FUMORI OUT_DIR    then e2e_start_x, e2e_start_fumori
+# Shared by the end-to-end and the HiDPI scripts: each runs the real program
+# on an X server of its own, with the real fonts and no window manager
+# (unless the script starts one), drives it as a user would with xdotool and
+# looks at what it drew, pixel by pixel.
+#   . lib.sh; e2e_setup NAME FUMORI OUT_DIR [TOOL...]
+#   then e2e_start_x [XVFB_ARGS...], e2e_start_fumori [NAME=VALUE...] [ARG...]
 set -eu
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -44,9 +46,10 @@ e2e_setup() {
     test_name=$1
     fumori=$2
     shots=$3/$test_name
+    shift 3
     rm -rf "$shots"
     mkdir -p "$shots"
-    for tool in Xvfb xdotool import convert compare; do
+    for tool in Xvfb xdotool import convert compare "$@"; do
         command -v "$tool" >/dev/null || fail "$tool is not installed"
     done
     work=$(mktemp -d)
@@ -72,20 +75,27 @@ e2e_start_openbox() {
     await 5 wm_running || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
 }
 
-# A fresh X server of the test's own.
+# A fresh X server of the test's own, 1024 x 768 unless told otherwise.
 e2e_start_x() {
-    start_xvfb "$work" -screen 0 1024x768x24
+    [ $# -gt 0 ] || set -- -screen 0 1024x768x24
+    start_xvfb "$work" "$@"
     server_pid=$xvfb_pid
     # Nothing of the caller's desktop may choose for the program.
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
-        QT_FONT_DPI QT_ENABLE_HIGHDPI_SCALING
+        QT_FONT_DPI QT_ENABLE_HIGHDPI_SCALING QT_SCALE_FACTOR_ROUNDING_POLICY
     export XDG_RUNTIME_DIR=$work
 }
 
-# e2e_start_fumori [ARG...]: starts the program and sets $window to its X
-# window once it is mapped.
+# e2e_start_fumori [NAME=VALUE...] [ARG...]: starts the program with those
+# variables set and those arguments, and sets $window to its X window once
+# it is mapped.
 e2e_start_fumori() {
-    "$fumori" "$@" 2>"$shots/fumori.stderr" &
+    local vars=()
+    while [ $# -gt 0 ] && [[ $1 == [A-Z_]*=* ]]; do
+        vars+=("$1")
+        shift
+    done
+    env "${vars[@]}" "$fumori" "$@" 2>"$shots/fumori.stderr" &
     fumori_pid=$!
     window=
     for _ in $(seq 100); do
@@ -104,6 +114,26 @@ shot() {
     convert "$work/window.png" -crop 129x129+1+1 +repage "$shots/$1.png"
 }
 window_shot() { import -window "$window" "$shots/$1.png"; }
+
+# e2e_stop_fumori: ends the program and waits until it has.
+e2e_stop_fumori() {
+    kill "$fumori_pid"
+    wait "$fumori_pid" 2>/dev/null || true
+    fumori_pid=
+}
+
+# bare_then_openbox CHECKS: runs CHECKS bare on her alone, then CHECKS
+# openbox on her started again under openbox.
+bare_then_openbox() {
+    e2e_start_fumori
+    "$1" bare
+    e2e_stop_fumori
+    e2e_start_openbox
+    e2e_start_fumori
+    # Framed by openbox, she has her place once she has read what it said.
+    settled
+    "$1" openbox
+}
 
 # region FILE GEOMETRY OUT: a part of a picture, e.g. 129x20+0+88
 region() { convert "$1" -crop "$2" +repage "$3"; }
@@ -165,4 +195,57 @@ wait_exit() {
     exit_code=0
     wait "$fumori_pid" || exit_code=$?
     fumori_pid=
+}
+
+# The HiDPI checks.
+
+# stored_palette SOURCE_DIR: notes every colour of every stored picture in
+# $work/palette: nearest-neighbour scaling adds none.
+stored_palette() { colours "$1"/assets/frames/*.bmp >"$work/palette"; }
+
+# client_inside RATIO: sets inside and width to the device pixels wholly
+# inside the frame: from the first column past the frame, one logical pixel
+# wide, to the last before the frame on the far side.
+client_inside() {
+    inside=$(awk -v r="$1" 'BEGIN { print (r == int(r) ? r : int(r) + 1) }')
+    width=$(awk -v r="$1" -v i="$inside" 'BEGIN { print int(130 * r) - i }')
+}
+
+# black_frame LABEL RATIO FILE: the whole window's outer int(RATIO) device
+# pixels all round are the frame's black.
+black_frame() {
+    local f size
+    f=$(awk -v r="$2" 'BEGIN { print int(r) }')
+    size=$(identify -format '%w' "$3")
+    [ "$(convert "$3" -fill black -draw "rectangle $f,$f $((size - f - 1)),$((size - f - 1))" \
+        -format '%k %[fx:maxima.r]' info:)" = "1 0" ] || fail "$1: no black frame $f device px wide all round"
+}
+
+colours() { convert "$@" -append -unique-colors -depth 8 txt:- | awk 'NR > 1 { print $3 }' | sort -u; }
+# new_colours FILE: how many colours of FILE no stored picture has.
+new_colours() { colours "$1" | comm -23 - "$work/palette" | wc -l; }
+# Number of pixels in which FILE differs from itself cut down to one pixel per
+# 2 x 2 block and blown up again: 0 means made of exact blocks.
+non_block_pixels() {
+    convert "$1" -sample 50% -sample 200% "$1.blocks.png"
+    pixels_differing "$1" "$1.blocks.png"
+}
+
+# picture_checks LABEL RATIO: $work/date.png and $work/band.png, cut from one
+# capture at that device pixel ratio. The date is anti-aliased at the device
+# resolution: colours no picture has, and at a ratio of 2 edges that fall
+# inside the blocks; the picture has only the stored pictures' colours, at a
+# ratio of 2 in exact 2 x 2 blocks.
+picture_checks() {
+    local label=$1 ratio=$2 off blended
+    [ "$(new_colours "$work/date.png")" -gt 0 ] || fail "$label: no date text drawn at full resolution"
+    if [ "$ratio" = 2 ]; then
+        [ "$(non_block_pixels "$work/date.png")" != 0 ] \
+            || fail "$label: the date is drawn in 2 x 2 blocks, i.e. at the logical resolution"
+        off=$(non_block_pixels "$work/band.png")
+        [ "$off" = 0 ] || fail "$label: $off pixels of the picture are not exact 2 x 2 blocks"
+    fi
+    blended=$(new_colours "$work/band.png")
+    [ "$blended" = 0 ] || fail "$label: the picture has $blended colours of no stored picture (smoothed)"
+    [ "$(colours "$work/band.png" | wc -l)" -gt 1 ] || fail "$label: the picture band is blank"
 }

@@ -210,14 +210,5 @@ panel() {
     panel_pid=
 }
 
-e2e_start_fumori
-shrink bare
-kill "$fumori_pid"
-wait "$fumori_pid" 2>/dev/null || true
-fumori_pid=
-
-e2e_start_openbox
-e2e_start_fumori
-settled
-shrink openbox
+bare_then_openbox shrink
 panel

@@ -6,15 +6,12 @@
 # at a ratio of 2, no blended colours at 1) while the date is
 # drawn at the screen's full resolution, and the window keeps its 131 x 131
 # logical size: the 129 x 129 picture in a frame one logical pixel wide.
-# Usage: hidpi_test.sh FUMORI_BINARY SOURCE_DIR
-set -eu
-fumori=$1
-. "$(dirname "$0")/lib.sh"
-hidpi_setup "$2" xprop
-hidpi_start_x -screen 0 1280x1024x24
-
-start() { hidpi_start_fumori "$@"; }
-stop() { kill "$app"; wait "$app" 2>/dev/null || true; app=; }
+# Usage: hidpi_test.sh FUMORI OUT_DIR SOURCE_DIR
+. "$(dirname "$0")/../e2e/lib.sh"
+e2e_setup hidpi "$1" "$2" xprop
+source_dir=$3
+stored_palette "$source_dir"
+e2e_start_x -screen 0 1280x1024x24
 
 # The picture band between the date (top) and the time (bottom), in logical
 # pixels; the speech text is outside the window while she is idle.
@@ -26,19 +23,19 @@ check() {
     local ratio=$1 size=$2 name shot top bottom inside width
     shift 2
     name=$(echo "$*" | tr ' =' '_-')
-    start "$@"
+    e2e_start_fumori "$@"
     top=$(awk -v r="$ratio" -v y=$band_top 'BEGIN { print int(y * r / 2) * 2 }')
     bottom=$(awk -v r="$ratio" -v y=$band_bottom 'BEGIN { print int(y * r / 2) * 2 }')
     client_inside "$ratio"
     # Poll until the first clock tick has drawn the texts: the window appears
     # without them, and a picture alone would pass every check of the band.
     for _ in $(seq 50); do
-        shot=$work/$name.png
+        shot=$shots/$name.png
         import -window "$window" "$shot"
         [ "$(identify -format '%wx%h' "$shot")" = "${size}x$size" ] \
             || fail "$*: window is $(identify -format '%wx%h' "$shot") device px, expected ${size}x$size"
-        crop "$shot" "$width" $((bottom - top)) "$inside" $((inside + top)) "$work/band.png"
-        crop "$shot" "$width" "$top" "$inside" "$inside" "$work/date.png"
+        region "$shot" "${width}x$((bottom - top))+$inside+$((inside + top))" "$work/band.png"
+        region "$shot" "${width}x$top+$inside+$inside" "$work/date.png"
         if [ "$ratio" = 2 ]; then
             [ "$(non_block_pixels "$work/date.png")" != 0 ] && break
         else
@@ -47,9 +44,9 @@ check() {
         sleep 0.1
     done
     picture_checks "$*" "$ratio"
-    frame_checks "$*" "$ratio" "$shot"
+    black_frame "$*" "$ratio" "$shot"
     echo "ok: $* -> ${size}x$size device px"
-    stop
+    e2e_stop_fumori
 }
 
 check 2 262 QT_SCALE_FACTOR=2
@@ -62,9 +59,9 @@ check 1 131 QT_SCALE_FACTOR=1.25
 
 # The desktop entry's StartupWMClass must name the window's class, or the
 # launcher shows a second, icon-less entry for the running program.
-start QT_SCALE_FACTOR=1
+e2e_start_fumori QT_SCALE_FACTOR=1
 wm_class=$(xprop -id "$window" WM_CLASS | sed 's/.*= "\([^"]*\)", "\([^"]*\)"/\2/')
 desktop_class=$(sed -n 's/^StartupWMClass=//p' "$source_dir/packaging/fumori.desktop.in")
 [ "$wm_class" = "$desktop_class" ] || fail "window class $wm_class, the desktop entry says $desktop_class"
-stop
+e2e_stop_fumori
 echo "ok: window class $wm_class"

@@ -8,20 +8,20 @@
 # device px), land where the pointer dropped her, show the stored picture
 # unsmoothed (exact 2 x 2 blocks, or the stored pixels themselves) in a black
 # frame and draw the date at the monitor's own resolution.
-# Usage: two_screens_test.sh FUMORI_BINARY SOURCE_DIR
-set -eu
-fumori=$1
-. "$(dirname "$0")/lib.sh"
-hidpi_setup "$2" xrandr xwininfo
+# Usage: two_screens_test.sh FUMORI OUT_DIR SOURCE_DIR
+. "$(dirname "$0")/../e2e/lib.sh"
+e2e_setup two_screens "$1" "$2" xrandr xwininfo
+source_dir=$3
+stored_palette "$source_dir"
 # One 1600 x 600 framebuffer split into two RandR monitors (the server
 # keeps them after xrandr, its first client, has gone: it never resets).
-hidpi_start_x -screen 0 1600x600x24
+e2e_start_x -screen 0 1600x600x24
 # The monitor holding the server's only output comes first and is primary.
 xrandr --setmonitor left 800/211x600/159+0+0 screen >/dev/null
 xrandr --setmonitor right 800/211x600/159+800+0 none
 [ "$(xrandr --listmonitors | head -n 1)" = "Monitors: 2" ] || { xrandr --listmonitors; fail "no two monitors"; }
 # Qt's xcb platform names its screens after the monitors.
-hidpi_start_fumori QT_SCREEN_SCALE_FACTORS="left=2;right=1"
+e2e_start_fumori "QT_SCREEN_SCALE_FACTORS=left=2;right=1"
 
 # Sets x, y, w, h to the window's place and size in device pixels.
 geometry() {
@@ -43,27 +43,27 @@ look() {
     top=$((band_top * scale))
     bottom=$((band_bottom * scale))
     client_inside "$scale"
-    shot=$work/$where.png
+    shot=$shots/$where.png
     # Until the first clock tick after the move has drawn the date, and the
     # window has taken the monitor's scale.
     for _ in $(seq 50); do
         geometry
         import -window "$window" "$shot"
-        crop "$shot" "$width" "$top" "$inside" "$inside" "$work/date.png"
+        region "$shot" "${width}x$top+$inside+$inside" "$work/date.png"
         [ "$w.$h" = "$size.$size" ] && [ "$(identify -format '%wx%h' "$shot")" = "${size}x$size" ] \
             && [ "$(new_colours "$work/date.png")" -gt 0 ] && break
         sleep 0.1
     done
     [ "$w.$h" = "$size.$size" ] || fail "$where: window is ${w}x$h device px, expected ${size}x$size"
-    crop "$shot" "$width" $((bottom - top)) "$inside" $((inside + top)) "$work/band.png"
+    region "$shot" "${width}x$((bottom - top))+$inside+$((inside + top))" "$work/band.png"
     picture_checks "$where" "$scale"
-    frame_checks "$where" "$scale" "$shot"
+    black_frame "$where" "$scale" "$shot"
     if [ "$scale" = 1 ]; then
         # At a scale of 1 the band is one stored picture's band, pixel for pixel.
         local frame best=
         for frame in "$source_dir"/assets/frames/*.bmp; do
-            crop "$frame" 129 $((bottom - top)) 0 "$top" "$work/frame_band.png"
-            [ "$(differing "$work/band.png" "$work/frame_band.png")" = 0 ] && best=$frame && break
+            region "$frame" "129x$((bottom - top))+0+$top" "$work/frame_band.png"
+            [ "$(pixels_differing "$work/band.png" "$work/frame_band.png")" = 0 ] && best=$frame && break
         done
         [ -n "$best" ] || fail "$where: the picture is no stored picture's pixels"
     fi
