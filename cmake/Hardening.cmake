@@ -7,11 +7,18 @@
 # executable. The presets of the builds that reach users turn it on; the
 # sanitizer builds stay without, as _FORTIFY_SOURCE hides from them the very
 # calls they watch.
+#
+# A Windows executable has no ELF relocation table to seal; there the
+# linker marks it instead for address-space randomisation and data
+# execution prevention, beside the stack protector and the format checks.
 option(FUMORI_HARDENING "Build with the distribution's hardening flags" OFF)
 
-if(FUMORI_HARDENING)
-    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" OR WIN32 OR APPLE)
-        message(FATAL_ERROR "FUMORI_HARDENING knows only GCC and Clang on ELF systems")
+if(FUMORI_HARDENING AND WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
+    add_link_options(-fstack-protector-strong LINKER:--dynamicbase LINKER:--nxcompat LINKER:--high-entropy-va)
+elseif(FUMORI_HARDENING)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" OR APPLE)
+        message(FATAL_ERROR "FUMORI_HARDENING knows only GCC and Clang on ELF systems, and mingw-w64's GCC")
     endif()
     include(CheckPIESupported)
     check_pie_supported()

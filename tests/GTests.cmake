@@ -4,7 +4,17 @@
 # One GoogleTest executable per *_test.cpp in the calling folder, for the
 # code that does not link Qt, each test case registered with CTest.
 #   fumori_add_gtests(TIMEOUT seconds LIBRARIES library...)
-find_package(GTest REQUIRED)
+if(CMAKE_CROSSCOMPILING)
+    # Debian's GoogleTest library is built for this machine only; a cross
+    # build compiles the sources Debian ships beside it.
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+    add_subdirectory(/usr/src/googletest ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    set_target_properties(gtest gtest_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
+else()
+    find_package(GTest REQUIRED)
+endif()
 include(GoogleTest)
 
 function(fumori_add_gtests)

@@ -5,6 +5,11 @@
 // given, the moment the clock is set, and when the zone's directory
 // changes; and the window it serves reads the clock at once when told. On a
 // system without the watch the window polls, which the timer tests cover.
+// The watch is Linux's own; elsewhere this test says it was skipped.
+
+#include <QTest>
+
+#ifdef __linux__
 
 #include "clock/ClockWatch.h"
 #include "clock/FormTimers.h"
@@ -223,6 +228,17 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(time->text(), timeIn("Asia/Kolkata"), kNoticeMs);
     }
 };
+
+#else
+
+class ClockWatchTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void timerfdIsLinuxOnly() { QSKIP("the timerfd clock watch is Linux's"); }
+};
+
+#endif
 
 QTEST_MAIN(ClockWatchTest)
 #include "ClockWatch_test.moc"

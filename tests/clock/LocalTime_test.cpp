@@ -4,6 +4,12 @@
 // Every reading gives the zone's local time and the end of its local minute,
 // in zones whose offsets change by an hour, by half an hour, or sit at half
 // hours, and the reading after a change of zone shows the new zone.
+//
+// TZ sets the zone for the C library the readings go through. The GNU one
+// reads the zone database's names; the Windows C runtime reads only a
+// zone's abbreviation and offset, with the United States' summer time
+// rules when a summer abbreviation follows, so there the zones are those it
+// can be given.
 
 #include "clock/LocalTime.h"
 
@@ -56,6 +62,24 @@ qint64 utc(int year, int month, int day, int hour, int minute)
     return QDateTime(QDate(year, month, day), QTime(hour, minute), QTimeZone::utc()).toMSecsSinceEpoch();
 }
 
+// The zone TZ names for the C library, and the same zone for Qt.
+struct Zone {
+    QByteArray tz;
+    QTimeZone qt;
+};
+
+#ifdef Q_OS_WIN
+const Zone kSummerByAnHour{"EST5EDT", QTimeZone("America/New_York")};
+const Zone kAtHalfHourEast{"IST-5:30", QTimeZone(5 * 3600 + 1800)};
+const Zone kAtHalfHourWest{"NST3:30", QTimeZone(-(3 * 3600 + 1800))};
+const Zone kNoSummerTime{"JST-9", QTimeZone(9 * 3600)};
+#else
+const Zone kSummerByAnHour{"Europe/Berlin", QTimeZone("Europe/Berlin")};
+const Zone kAtHalfHourEast{"Asia/Kolkata", QTimeZone("Asia/Kolkata")};
+const Zone kAtHalfHourWest{"America/St_Johns", QTimeZone("America/St_Johns")};
+const Zone kNoSummerTime{"Asia/Tokyo", QTimeZone("Asia/Tokyo")};
+#endif
+
 // Half-second polls with some drift, from two minutes before `around` to two after.
 std::vector<qint64> pollsAround(qint64 around, std::mt19937& dice)
 {
@@ -80,17 +104,21 @@ private slots:
     void givesTheZonesTimeAndMinuteEnd_data()
     {
         QTest::addColumn<QByteArray>("zone");
-        QTest::newRow("Berlin: summer time by an hour") << QByteArray("Europe/Berlin");
-        QTest::newRow("Lord Howe: by half an hour") << QByteArray("Australia/Lord_Howe");
-        QTest::newRow("St John's: at a half hour") << QByteArray("America/St_Johns");
-        QTest::newRow("Tokyo: none") << QByteArray("Asia/Tokyo");
+        QTest::addColumn<QTimeZone>("tz");
+        QTest::newRow("summer time by an hour") << kSummerByAnHour.tz << kSummerByAnHour.qt;
+#ifndef Q_OS_WIN
+        QTest::newRow("Lord Howe: by half an hour")
+            << QByteArray("Australia/Lord_Howe") << QTimeZone("Australia/Lord_Howe");
+#endif
+        QTest::newRow("at a half hour") << kAtHalfHourWest.tz << kAtHalfHourWest.qt;
+        QTest::newRow("none") << kNoSummerTime.tz << kNoSummerTime.qt;
     }
 
     void givesTheZonesTimeAndMinuteEnd()
     {
         QFETCH(QByteArray, zone);
+        QFETCH(QTimeZone, tz);
         qputenv("TZ", zone);
-        const QTimeZone tz(zone);
         QVERIFY(tz.isValid());
         std::mt19937 dice(1999);
         const qint64 turns[] = {
@@ -100,6 +128,8 @@ private slots:
             utc(2026, 10, 3, 15, 30), // and springs forward
             utc(2026, 3, 8, 5, 30),   // St John's springs forward
             utc(2026, 11, 1, 4, 30),  // and falls back
+            utc(2026, 3, 8, 7, 0),    // New York springs forward
+            utc(2026, 11, 1, 6, 0),   // and falls back
             utc(1999, 12, 31, 15, 0), // Tokyo's midnight into 2000
             utc(2000, 2, 28, 23, 0),  // into a leap day, an hour before UTC's
         };
@@ -114,7 +144,7 @@ private slots:
     // few half-second polls after each setting.
     void followsTheClockWhereverItIsSet()
     {
-        qputenv("TZ", "Europe/Berlin");
+        qputenv("TZ", kSummerByAnHour.tz);
         std::mt19937 dice(2026);
         std::uniform_int_distribution<qint64> anywhere(utc(1900, 1, 1, 0, 0), utc(2100, 12, 31, 23, 59));
         std::uniform_int_distribution<int> polls(0, 5);
@@ -127,7 +157,7 @@ private slots:
             if (jump % 3 == 0)
                 readings.push_back(t - 2'000 * polls(dice) - 1);
         }
-        expectLocalTimeAndMinuteEnd(QTimeZone("Europe/Berlin"), readings);
+        expectLocalTimeAndMinuteEnd(kSummerByAnHour.qt, readings);
     }
 
     // The zone changes within a minute, as when the zone file is replaced:
@@ -135,10 +165,10 @@ private slots:
     // gives is that zone's.
     void theReadingAfterAChangeOfZoneShowsTheNewZone()
     {
-        qputenv("TZ", "Asia/Tokyo");
+        qputenv("TZ", kNoSummerTime.tz);
         const qint64 t = utc(2026, 12, 22, 10, 7) + 12'345;
         QCOMPARE(LocalTime::at(t).msOfDay, (19 * 60 + 7) * 60'000 + 12'345);
-        qputenv("TZ", "Asia/Kolkata");
+        qputenv("TZ", kAtHalfHourEast.tz);
         const LocalTime after = LocalTime::at(t + 1);
         QCOMPARE(after.msOfDay, (15 * 60 + 37) * 60'000 + 12'346);
         QCOMPARE(after.minuteEnds, utc(2026, 12, 22, 10, 8));
