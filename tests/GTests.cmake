@@ -16,6 +16,8 @@ else()
     find_package(GTest REQUIRED)
 endif()
 include(GoogleTest)
+# Listing a program's tests starts it: under wine that can take seconds.
+set(fumori_discovery_timeout 60)
 
 function(fumori_add_gtests)
     cmake_parse_arguments(PARSE_ARGV 0 arg "" "TIMEOUT" "LIBRARIES")
@@ -25,6 +27,7 @@ function(fumori_add_gtests)
         add_executable(${name} ${source})
         set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
         target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gtest_main fumori_warnings)
-        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT ${arg_TIMEOUT})
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${fumori_discovery_timeout}
+            PROPERTIES TIMEOUT ${arg_TIMEOUT})
     endforeach()
 endfunction()

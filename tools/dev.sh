@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The fumori developers
 # SPDX-License-Identifier: MIT
-# The two developer commands:
+# The developer commands:
 #   tools/dev.sh run   install what is missing, build the release, start the mascot
 #   tools/dev.sh test  install what is missing, build and run every test
 #   tools/dev.sh packages  only install what test needs
+#   tools/dev.sh windows   install what is missing, build her for 64-bit Windows:
+#                          the zip and the installer in build/windows/ (tools/windows.sh)
+#   tools/dev.sh windows-test  the same, and run that build's tests under wine
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -19,6 +22,10 @@ test_packages=(qt6-svg-dev libgtest-dev libbenchmark-dev clang
                desktop-file-utils appstream dpkg-dev lintian reuse file
                weston qt6-wayland tzdata at-spi2-core python3-pyatspi dbus-daemon dbus-bin openbox wmctrl clang-format
                orca speech-dispatcher)
+# Cross-building for Windows: Qt from Debian's source, the compilers,
+# GoogleTest's sources, wine to test with and NSIS for the installer.
+windows_packages=(qt6-base-dev-tools dpkg-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+                  googletest wine wine64 nsis zip reuse xvfb xauth xdotool imagemagick)
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
@@ -97,8 +104,12 @@ test)
         ctest --preset "$preset"
     done
     ;;
+windows | windows-test)
+    install_missing "${run_packages[@]}" "${windows_packages[@]}"
+    if [ "$1" = windows ]; then exec tools/windows.sh build; else exec tools/windows.sh test; fi
+    ;;
 *)
-    echo "usage: tools/dev.sh run|test|packages" >&2
+    echo "usage: tools/dev.sh run|test|packages|windows|windows-test" >&2
     exit 2
     ;;
 esac

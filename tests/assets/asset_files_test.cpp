@@ -275,6 +275,9 @@ TEST(StoredPictures, TheSmallestThemeIconsAreDrawnForTheirPixels)
 
 TEST(StoredPictures, TheScalableIconIsTheLargestIconsDrawing)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "her Windows build carries no SVG reader; the scalable icon is for icon themes";
+#endif
     // Rendered by Qt's SVG plug-in at 256 pixels, it is the 256-pixel icon
     // but for the edges' anti-aliasing.
     const QString svg =
