@@ -5,10 +5,20 @@
 
 #include <QDateTime>
 
+#ifdef Q_OS_WIN
+#include <ctime>
+#endif
+
 namespace fumori {
 
 LocalTime LocalTime::at(qint64 msSinceEpoch)
 {
+#ifdef Q_OS_WIN
+    // Qt reads local time through the C runtime, which on Windows reads the
+    // zone (Windows's setting, or TZ) once and keeps it: asked again, a
+    // zone changed since she started shows at this reading.
+    _tzset();
+#endif
     const QDateTime local = QDateTime::fromMSecsSinceEpoch(msSinceEpoch);
     const int msOfDay = local.time().msecsSinceStartOfDay();
     return {local.date(), msOfDay, msSinceEpoch + (kMinuteMs - msOfDay % kMinuteMs)};

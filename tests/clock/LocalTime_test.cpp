@@ -62,6 +62,14 @@ qint64 utc(int year, int month, int day, int hour, int minute)
     return QDateTime(QDate(year, month, day), QTime(hour, minute), QTimeZone::utc()).toMSecsSinceEpoch();
 }
 
+// The earliest time the C library gives the local time of: the Windows C
+// runtime reads none before 1970.
+#ifdef Q_OS_WIN
+const qint64 kEarliest = 0;
+#else
+const qint64 kEarliest = QDateTime(QDate(1900, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+#endif
+
 // The zone TZ names for the C library, and the same zone for Qt.
 struct Zone {
     QByteArray tz;
@@ -140,13 +148,13 @@ private slots:
         }
     }
 
-    // The clock set anywhere between 1900 and 2100, back or forward, with a
-    // few half-second polls after each setting.
+    // The clock set anywhere between 1900 (1970 on Windows) and 2100, back
+    // or forward, with a few half-second polls after each setting.
     void followsTheClockWhereverItIsSet()
     {
         qputenv("TZ", kSummerByAnHour.tz);
         std::mt19937 dice(2026);
-        std::uniform_int_distribution<qint64> anywhere(utc(1900, 1, 1, 0, 0), utc(2100, 12, 31, 23, 59));
+        std::uniform_int_distribution<qint64> anywhere(kEarliest, utc(2100, 12, 31, 23, 59));
         std::uniform_int_distribution<int> polls(0, 5);
         std::vector<qint64> readings;
         for (int jump = 0; jump < 3000; ++jump) {
