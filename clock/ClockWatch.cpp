@@ -6,6 +6,9 @@
 #ifdef __linux__
 #include "clock/TimerfdClockWatch.h"
 #endif
+#ifdef Q_OS_WIN
+#include "clock/WinClockWatch.h"
+#endif
 
 namespace fumori {
 
@@ -15,7 +18,11 @@ ClockWatch* makeClockWatch(QObject* parent)
     if (ClockWatch* watch = TimerfdClockWatch::open(parent))
         return watch;
 #endif
+#ifdef Q_OS_WIN
+    return new WinClockWatch(parent);
+#else
     return new PolledClockWatch(parent);
+#endif
 }
 
 } // namespace fumori
