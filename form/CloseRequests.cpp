@@ -6,8 +6,12 @@
 #ifdef FUMORI_XCB_CLOSE_REQUESTS
 #include "form/XcbCloseRequests.h"
 #endif
+#ifdef Q_OS_WIN
+#include "form/WinCloseRequests.h"
+#endif
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QWindow>
 
 namespace fumori {
 
@@ -29,6 +33,10 @@ std::unique_ptr<QAbstractNativeEventFilter> watchCloseRequests(const QWindow& wi
     std::unique_ptr<QAbstractNativeEventFilter> filter;
 #ifdef FUMORI_XCB_CLOSE_REQUESTS
     filter = XcbCloseRequests::create(window, std::move(requested));
+#elif defined(Q_OS_WIN)
+    if (QGuiApplication::platformName() == QLatin1String("windows"))
+        filter =
+            std::make_unique<WinCloseRequests>(reinterpret_cast<void*>(window.winId()), std::move(requested));
 #else
     Q_UNUSED(window);
     Q_UNUSED(requested);

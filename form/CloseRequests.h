@@ -14,10 +14,11 @@ namespace fumori {
 
 // The window system's request to close her window ends her whatever is
 // open, but while a modal dialog blocks her window the toolkit drops the
-// request unseen. Where the program can read the request itself (X11), a
-// native event filter hands it to requested while a modal window is up, and
-// leaves it to the toolkit's own close otherwise. Elsewhere this is nullptr,
-// the portable fallback: the toolkit's close is all she is told of.
+// request unseen. Where the program can read the request itself (X11,
+// Windows), a native event filter hands it to requested while a modal window
+// is up, and leaves it to the toolkit's own close otherwise. Elsewhere, and
+// on the offscreen platform, this is nullptr, the portable fallback: the
+// toolkit's close is all she is told of.
 std::unique_ptr<QAbstractNativeEventFilter> watchCloseRequests(const QWindow& window,
                                                                std::function<void()> requested);
 
