@@ -8,6 +8,10 @@
 #include <atomic>
 #include <cstdio>
 
+#ifdef _WIN32
+#include "startup/MessageSink.h"
+#endif
+
 #if __has_include(<unistd.h>)
 #include <cerrno>
 #include <unistd.h>
@@ -106,6 +110,7 @@ std::string visible(std::string_view text, bool quoting)
     return out;
 }
 
+#ifndef _WIN32
 void writeAll(std::string_view bytes)
 {
 #if __has_include(<unistd.h>)
@@ -123,6 +128,7 @@ void writeAll(std::string_view bytes)
     std::fflush(stderr);
 #endif
 }
+#endif
 
 } // namespace
 
@@ -135,7 +141,12 @@ void say(std::string_view text)
 {
     // What the toolkit wrote before this line comes before it.
     std::fflush(stderr);
+#ifdef _WIN32
+    // A Windows program of the GUI kind may have no stderr at all.
+    writeMessageLine(messageLine(text));
+#else
     writeAll(messageLine(text) + '\n');
+#endif
 }
 
 std::string inQuotes(std::string_view value)

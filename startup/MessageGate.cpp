@@ -17,7 +17,9 @@
 #include <utility>
 #include <vector>
 
-#if __has_include(<unistd.h>)
+// On Windows the toolkit writes its messages to the debugger, not to
+// stderr, and her own lines may go to a console or a box instead.
+#if __has_include(<unistd.h>) && !defined(_WIN32)
 #include <unistd.h>
 #define FUMORI_HOLDS_STDERR 1
 #endif

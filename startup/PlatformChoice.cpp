@@ -52,6 +52,13 @@ DragStyle dragStyleFor(std::string_view platformName)
 std::string platformFailure(const SessionEnvironment& env, ScreenMissing screenMissing)
 {
     const std::string_view platform = env.qtQpaPlatform;
+#ifdef _WIN32
+    // Windows has one platform, whose plug-in comes with her: if it fails,
+    // her files are incomplete or damaged.
+    if (platform.empty() || platform == "windows")
+        return "cannot open a window: the plug-in platforms\\qwindows.dll beside fumori.exe is missing or "
+               "cannot be loaded; unpack or install her again, with all her files";
+#endif
     if (platform.empty() || platform == "xcb") {
         if (!env.display.empty() && screenMissing(env.display))
             return filled(

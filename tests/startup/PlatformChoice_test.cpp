@@ -67,7 +67,8 @@ TEST(DragStyleFor, OnlyWaylandPlatformsNeedTheCompositorsMove)
 }
 
 bool noScreenMissing(const std::string&) { return false; }
-bool everyScreenMissing(const std::string&) { return true; }
+// Used where the X cases are, which are not Windows's.
+[[maybe_unused]] bool everyScreenMissing(const std::string&) { return true; }
 
 struct FailureCase {
     const char* what;
@@ -92,6 +93,18 @@ TEST_P(PlatformFailure, OneLineNamesWhatWasTriedAndWhatToDo)
     }
 }
 
+#ifdef _WIN32
+// Windows has its one platform, whose plug-in comes with her.
+INSTANTIATE_TEST_SUITE_P(
+    Windows, PlatformFailure,
+    testing::Values(FailureCase{"the windows plug-in missing or broken",
+                                {"", "", "", ""},
+                                {"platforms\\qwindows.dll", "install her again"}},
+                    FailureCase{"windows asked for", {"windows", "", "", ""}, {"platforms\\qwindows.dll"}},
+                    FailureCase{"a platform that does not exist",
+                                {"nonsense", "", "", ""},
+                                {"QT_QPA_PLATFORM=\"nonsense\"", "unset QT_QPA_PLATFORM"}}));
+#else
 //                                   QT_QPA_PLATFORM  WAYLAND_DISPLAY  XDG_SESSION_TYPE  DISPLAY
 INSTANTIATE_TEST_SUITE_P(
     Failures, PlatformFailure,
@@ -128,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"a DISPLAY too long to echo whole",
                                 {"", "", "", ":" + std::string(200, '9')},
                                 {"DISPLAY=\":" + std::string(59, '9') + "…\";", "set DISPLAY"}}));
+#endif
 
 } // namespace
 } // namespace fumori
