@@ -5,6 +5,7 @@
 #include "form/Form1.h"
 #include "form/FrameStore.h"
 #include "identity/Identity.h"
+#include "qtlayout/CarriedFaces.h"
 #include "qtlayout/GothicFont.h"
 #include "startup/ApplicationStart.h"
 #include "startup/Message.h"
@@ -83,6 +84,7 @@ int main(int argc, char* argv[])
     if (!app)
         return EXIT_FAILURE;
     QApplication::setApplicationName(commandName);
+    fumori::addCarriedFaces(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
     if (const QString notice = fumori::missingFacesNotice(); !notice.isEmpty())
         fumori::say(notice.toStdString());
     fumori::installAccessibility();
