@@ -9,19 +9,7 @@ e2e_setup drag "$1" "$2"
 frames=$3
 e2e_start_x
 e2e_start_fumori
-position() { xdotool getwindowgeometry "$window" | awk '/Position/ { print $2 }'; }
-start=$(position)
-x=${start%,*}
-y=${start#*,}
-# The whole window, frame and all, is centred: (1024 - 131) / 2 and
-# (768 - 131) / 2, give or take the rounding of a half.
-[ "$x" -ge 446 ] && [ "$x" -le 447 ] && [ "$y" -ge 318 ] && [ "$y" -le 319 ] ||
-    fail "not centred on the 1024 x 768 screen: $start"
-# A frame of one black pixel round the 129 x 129 picture.
-window_shot window
-[ "$(identify -format '%wx%h' "$shots/window.png")" = 131x131 ] || fail "the window is not 131 x 131"
-[ "$(convert "$shots/window.png" -fill black -draw 'rectangle 1,1 129,129' -format '%k %[fx:maxima.r]' info:)" = "1 0" ] ||
-    fail "the frame is not one black pixel wide all round"
+expect_centred_window
 
 at() { [ "$(position)" = "$1" ]; }
 xdotool mousemove --window "$window" 30 40 mousedown 1

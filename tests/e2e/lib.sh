@@ -107,6 +107,24 @@ e2e_start_fumori() {
     [ -n "$window" ] || fail "no fumori window appeared"
 }
 
+# position: where her window is, X,Y; expect_centred_window: her whole
+# window, frame and all, is 131 x 131 and centred on the 1024 x 768 screen,
+# with a frame of one black pixel round the 129 x 129 picture; sets start,
+# x and y to its position.
+position() { xdotool getwindowgeometry "$window" | awk '/Position/ { print $2 }'; }
+expect_centred_window() {
+    start=$(position)
+    x=${start%,*}
+    y=${start#*,}
+    # (1024 - 131) / 2 and (768 - 131) / 2, give or take the rounding of a half.
+    [ "$x" -ge 446 ] && [ "$x" -le 447 ] && [ "$y" -ge 318 ] && [ "$y" -le 319 ] ||
+        fail "not centred on the 1024 x 768 screen: $start"
+    window_shot window
+    [ "$(identify -format '%wx%h' "$shots/window.png")" = 131x131 ] || fail "the window is not 131 x 131"
+    [ "$(convert "$shots/window.png" -fill black -draw 'rectangle 1,1 129,129' -format '%k %[fx:maxima.r]' info:)" = "1 0" ] ||
+        fail "the frame is not one black pixel wide all round"
+}
+
 # shot NAME: the window's client area, inside its one-pixel frame, as
 # $shots/NAME.png; window_shot NAME: all of the window, frame and all.
 shot() {
