@@ -40,11 +40,14 @@ set(fumori_scales_l_shaped "QT_SCALE_FACTOR=1")
 
 # fumori_add_monitors_test(NAME LAYOUT EXECUTABLE FUNCTION...): the given
 # test functions of a QtTest executable once more, on the monitors of LAYOUT.
+# A wait that fails (QTRY_*) gives up after 5 s in each row of a table; the
+# timeout leaves room for every row of the longest to do so, so that a fault
+# is reported by the test's own failures, not as a run that was stopped.
 function(fumori_add_monitors_test name layout executable)
     set(config ${PROJECT_BINARY_DIR}/tests/monitors_${layout}.json)
     file(WRITE ${config} "${fumori_monitors_${layout}}")
     add_test(NAME ${name} COMMAND ${executable} ${ARGN})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${config};QT_QPA_PLATFORMTHEME=;${fumori_scales_${layout}};LC_ALL=C.UTF-8"
-        TIMEOUT 20)
+        TIMEOUT 60)
 endfunction()

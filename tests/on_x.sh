@@ -9,8 +9,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 . "$(dirname "$0")/xvfb.sh"
 command -v Xvfb >/dev/null || fail "Xvfb is not installed"
 work=$(mktemp -d)
-xvfb_pid=
-trap '[ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'stop_children; rm -rf "$work"' EXIT
 start_xvfb "$work" -screen 0 1024x768x24
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_ENABLE_HIGHDPI_SCALING
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work

@@ -25,6 +25,31 @@ wait_until() {
     await "$@" || fail "$what"
 }
 
+# What a test script starts ends with it. Its EXIT trap, which runs on a
+# failed check and on SIGTERM or SIGINT too, calls stop_children: every
+# process the script started that still runs is ended, whether or not the
+# script got as far as noting its pid. Only SIGKILL skips the trap: CTest
+# kills a test that outlives its timeout so, with the processes below it,
+# but a process whose parent has gone is no longer below it. So each process
+# that would outlive the script (an X server, a speech server) also gets a
+# watchdog apart from the script's tree, which ends it once the script is
+# gone, however it went.
+stop_children() { pkill -TERM -P $$ 2>/dev/null || true; }
+
+# stop_with_script PID...: ends each PID once this script has ended, even by
+# SIGKILL; a pid used again by another process meanwhile is left alone.
+stop_with_script() {
+    local pid started
+    for pid; do
+        started=$(cut -d' ' -f22 "/proc/$pid/stat" 2>/dev/null) || continue
+        # Started from a subshell that ends at once: the watchdog is nobody's
+        # child in the script's tree, so a kill of that tree leaves it be.
+        (setsid sh -c 'while kill -0 "$1" 2>/dev/null; do sleep 0.2; done
+            [ "$(cut -d" " -f22 "/proc/$2/stat" 2>/dev/null)" = "$3" ] && kill "$2" 2>/dev/null' \
+            watchdog "$$" "$pid" "$started" </dev/null >/dev/null 2>&1 &)
+    done
+}
+
 # start_xvfb DIR [XVFB_ARGS...]: a fresh X server on the first free display,
 # which it reports through -displayfd; sets xvfb_pid and exports DISPLAY. It
 # never resets: a program started while it resets after the last client left
@@ -34,6 +59,7 @@ start_xvfb() {
     shift
     Xvfb -displayfd 3 -noreset "$@" -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
     xvfb_pid=$!
+    stop_with_script "$xvfb_pid"
     for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
     [ -s "$dir/display" ] || { cat "$dir/xvfb.log" >&2; fail "Xvfb did not start"; }
     export DISPLAY=:$(cat "$dir/display")

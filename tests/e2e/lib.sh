@@ -59,10 +59,10 @@ e2e_setup() {
     trap e2e_cleanup EXIT
 }
 
+# Every process the script started, the ones it has no pid of included
+# (such as a second X server started just before a check failed).
 e2e_cleanup() {
-    if [ -n "$fumori_pid" ]; then kill "$fumori_pid" 2>/dev/null || true; fi
-    if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null || true; fi
-    if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null || true; fi
+    stop_children
     rm -rf "$work"
 }
 

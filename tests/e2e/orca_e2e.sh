@@ -41,26 +41,33 @@ EOF
 # this X server, runtime folder and home.
 dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 
-speech-dispatcher --run-single --config-dir "$XDG_CONFIG_HOME/speech-dispatcher" --timeout 0 \
-    >"$shots/speech-dispatcher.log" 2>&1 &
-speechd_pid=$!
-socket=$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock
-wait_until "speech-dispatcher made no socket in 30 s" 30 test -S "$socket"
-
 # Orca refuses to start while another of the same user runs anywhere on the
-# machine, such as the one of a run of this test that is just ending.
+# machine, such as the one of a run of this test that is just ending. Waited
+# for first: nothing of this test's runs yet that a failed wait would leave.
 other_orca() { pgrep -u "$(id -u)" -x orca >/dev/null; }
 wait_until "another Orca of this user still runs after 60 s" 60 eval '! other_orca'
-debug=$shots/orca.debug
-orca --debug-file="$debug" >"$shots/orca.log" 2>&1 &
-orca_pid=$!
+
+# From here on, whatever fails, Orca and speech-dispatcher (with its module)
+# end with the test, and Orca is gone before it ends, so that the next run's
+# Orca may start.
+orca_pid=
 cleanup_orca() {
-    kill "$orca_pid" "$speechd_pid" 2>/dev/null || true
-    # Gone before the test ends, so that the next run's Orca may start.
-    await 10 eval '! kill -0 "$orca_pid" 2>/dev/null' || kill -9 "$orca_pid" 2>/dev/null || true
+    stop_children
+    [ -z "$orca_pid" ] || await 10 eval '! kill -0 "$orca_pid" 2>/dev/null' || kill -9 "$orca_pid" 2>/dev/null || true
     e2e_cleanup
 }
 trap cleanup_orca EXIT
+
+speech-dispatcher --run-single --config-dir "$XDG_CONFIG_HOME/speech-dispatcher" --timeout 0 \
+    >"$shots/speech-dispatcher.log" 2>&1 &
+stop_with_script $!
+socket=$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock
+wait_until "speech-dispatcher made no socket in 30 s" 30 test -S "$socket"
+
+debug=$shots/orca.debug
+orca --debug-file="$debug" >"$shots/orca.log" 2>&1 &
+orca_pid=$!
+stop_with_script "$orca_pid"
 orca_up() {
     kill -0 "$orca_pid" 2>/dev/null || { cat "$shots/orca.log" >&2; fail "orca exited at start"; }
     grep -aq "SPEECH OUTPUT: 'Screen reader on.'" "$debug" 2>/dev/null

@@ -750,7 +750,11 @@ private slots:
         showAndWait(form);
         QCOMPARE(form.screen(), screens[0]);
         form.move(to);
-        QTRY_COMPARE(form.screen(), b);
+        // Waited for without QTRY_*, which after its 5 s waits twice as long
+        // again to say whether more time would have helped: with a row of
+        // the table failing so, the run outlasted its timeout instead of
+        // failing.
+        QVERIFY(QTest::qWaitFor([&] { return form.screen() == b; }));
         flushPaints();
         QCOMPARE(form.frameGeometry(), QRect(to, QSize(131, 131)));
         QCOMPARE(form.windowHandle()->geometry(), form.frameGeometry());
@@ -802,7 +806,7 @@ private slots:
         Form1 form(*m_frames);
         showAndWait(form);
         form.move(from);
-        QTRY_COMPARE(form.pos(), from);
+        QVERIFY(QTest::qWaitFor([&] { return form.pos() == from; }));
         flushPaints();
         QWindow* window = form.windowHandle();
         const QPoint grip = throughWindow(form, QPoint(64, 64));

@@ -10,7 +10,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 . "$(dirname "$0")/../xvfb.sh"
 [ -n "${FUMORI_TEST_BUS:-}" ] || exec env FUMORI_TEST_BUS=1 dbus-run-session -- bash "$0" "$@"
 work=$(mktemp -d)
-trap 'kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'stop_children; rm -rf "$work"' EXIT
 start_xvfb "$work" -screen 0 640x480x24
 code=0
 QT_QPA_PLATFORM=xcb "$1" 2>"$work/report" || code=$?

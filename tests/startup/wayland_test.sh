@@ -15,18 +15,13 @@ for tool in weston Xvfb xdotool; do
 done
 
 work=$(mktemp -d) # private, as a runtime directory must be
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_children; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work
 unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE
 
 weston --no-config --backend=headless-backend.so --socket=fumori-wayland --idle-time=0 \
     >"$work/weston.log" 2>&1 &
-pids+=($!)
+stop_with_script $!
 for _ in $(seq 100); do [ -S "$work/fumori-wayland" ] && break; sleep 0.1; done
 [ -S "$work/fumori-wayland" ] || { cat "$work/weston.log"; fail "weston did not start"; }
 export WAYLAND_DISPLAY=fumori-wayland XDG_SESSION_TYPE=wayland
@@ -53,7 +48,6 @@ await_drawn() {
 # Wayland alone. WAYLAND_DEBUG makes the client log each request it sends.
 WAYLAND_DEBUG=client "$fumori" >"$work/wayland.log" 2>&1 &
 app=$!
-pids+=($app)
 await_drawn "$work/wayland.log" "under Wayland"
 # The compositor finds the icon and the menu entry through the app id.
 grep -q "xdg_toplevel$id\.set_app_id(\"fumori\")" "$work/wayland.log" \
@@ -78,7 +72,6 @@ echo "ok: Wayland at too large a scale -> one line, code 1"
 
 QT_SCALE_FACTOR=2.5 WAYLAND_DEBUG=client "$fumori" >"$work/scaled.log" 2>&1 &
 app=$!
-pids+=($app)
 await_drawn "$work/scaled.log" "at a scale of 2.5"
 said=$(grep '^fumori: ' "$work/scaled.log")
 [ "$said" = 'fumori: ignoring QT_SCALE_FACTOR="2.5": her scale is a whole number from 1 to 250; using 3' ] \
@@ -90,10 +83,8 @@ echo "ok: Wayland at a scale of 2.5 -> scale 3"
 
 # Wayland with an X server: the program must use X and leave Wayland alone.
 start_xvfb "$work" -screen 0 1280x1024x24
-pids+=("$xvfb_pid")
 WAYLAND_DEBUG=client "$fumori" >"$work/xwayland.log" 2>&1 &
 app=$!
-pids+=($app)
 window=
 for _ in $(seq 100); do
     window=$(xdotool search --onlyvisible --class fumori 2>/dev/null | head -n 1) && [ -n "$window" ] && break
