@@ -28,19 +28,16 @@ bool leadsSomewhere(HANDLE h)
     return h != nullptr && h != INVALID_HANDLE_VALUE && GetFileType(h) != FILE_TYPE_UNKNOWN;
 }
 
-// The console of the program that started her (cmd.exe, PowerShell), taken
-// once: a GUI program started from one is not given it, and its prompt has
-// come back by the time she speaks, so the line is written after it, as
-// from any program left running in the background.
-HANDLE parentConsole()
+// The console of the program that started her (cmd.exe, PowerShell), or her
+// own if she has one: a GUI program started from one is not given it, and
+// its prompt has come back by the time she speaks, so the line is written
+// after it, as from any program left running in the background.
+HANDLE console()
 {
-    static const HANDLE console = [] {
-        if (!AttachConsole(ATTACH_PARENT_PROCESS))
-            return INVALID_HANDLE_VALUE;
-        return CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                           nullptr, OPEN_EXISTING, 0, nullptr);
-    }();
-    return console;
+    if (!AttachConsole(ATTACH_PARENT_PROCESS) && GetLastError() != ERROR_ACCESS_DENIED)
+        return INVALID_HANDLE_VALUE;
+    return CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                       OPEN_EXISTING, 0, nullptr);
 }
 
 // A console takes the characters themselves, whatever its code page.
@@ -67,9 +64,12 @@ void writeMessageLine(std::string_view text)
         if (WriteFile(standardError, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
             return;
     }
-    const HANDLE console = parentConsole();
-    if (console != INVALID_HANDLE_VALUE && toConsole(console, line))
-        return;
+    if (const HANDLE out = console(); out != INVALID_HANDLE_VALUE) {
+        const bool written = toConsole(out, line);
+        CloseHandle(out);
+        if (written)
+            return;
+    }
     // Nobody is watching a console: a box, which waits for the person to
     // read it. Her name is its title, and already the line's first word.
     MessageBoxW(nullptr, line.c_str(), wide(kCommandName).c_str(), MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
