@@ -11,6 +11,7 @@
 #include "startup/Message.h"
 #include "startup/MessageGate.h"
 #include "startup/PlatformChoice.h"
+#include "startup/PlatformPlugin.h"
 #include "startup/XServer.h"
 
 #include <QApplication>
@@ -76,10 +77,15 @@ int main(int argc, char* argv[])
     // Her desktop entry is named after her command.
     const QString commandName = QString::fromUtf8(fumori::kCommandName);
     QGuiApplication::setDesktopFileName(commandName);
-    fumori::MessageGate messages([&session] {
+    const auto failure = [&session] {
         return fumori::platformFailure(
             session, [](const std::string& display) { return fumori::xScreen(display).missing; });
-    });
+    };
+    if (!fumori::platformPluginLoads(session.qtQpaPlatform)) {
+        fumori::say(failure());
+        return EXIT_FAILURE;
+    }
+    fumori::MessageGate messages(failure);
     const std::unique_ptr<QApplication> app = fumori::startApplication(qtArgc, qtArgv, session);
     if (!app)
         return EXIT_FAILURE;
