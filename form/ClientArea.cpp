@@ -14,8 +14,7 @@ namespace fumori {
 ClientArea::ClientArea(const FrameStore& frames, const QRect& geometry, QWidget* window)
     : QWidget(window),
       m_frames(frames),
-      m_frame(kStartPicture),
-      m_picture(frames.rgbPicture(m_frame))
+      m_frame(kStartPicture)
 {
     setObjectName(QStringLiteral("ClientArea"));
     setGeometry(geometry);
@@ -27,14 +26,10 @@ void ClientArea::showFrame(Frame f)
 {
     if (f == m_frame)
         return;
-    // Only where the pictures differ; the texts outside it stay as painted.
-    const QRect changed = m_frames.changedArea(m_frame, f);
+    // Repainted only where the pictures differ; the texts outside it stay as
+    // painted.
+    update(m_frames.changedArea(m_frame, f));
     m_frame = f;
-    // Converted where it changes alone: a blink's eyes are some 800 of the
-    // picture's 16,641 pixels.
-    QPainter(&m_picture)
-        .drawImage(changed.topLeft(), m_frames.picture(f).copy(changed).convertToFormat(m_picture.format()));
-    update(changed);
 }
 
 void ClientArea::paintEvent(QPaintEvent*)
@@ -43,7 +38,7 @@ void ClientArea::paintEvent(QPaintEvent*)
     // pixel becomes a sharp 2 x 2 block, while the texts over it render at
     // full resolution.
     QPainter painter(this);
-    painter.drawImage(0, 0, m_picture);
+    painter.drawImage(0, 0, m_frames.picture(m_frame));
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event)

@@ -5,7 +5,6 @@
 
 #include "logic/Frame.h"
 
-#include <QImage>
 #include <QWidget>
 
 namespace fumori {
@@ -40,7 +39,6 @@ protected:
 private:
     const FrameStore& m_frames;
     Frame m_frame;
-    QImage m_picture; // the picture of m_frame, as painted
 };
 
 } // namespace fumori

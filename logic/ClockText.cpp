@@ -24,22 +24,8 @@ constexpr std::array<std::string_view, 7> kWeekdays{"日", "月", "火", "水", 
 
 std::string formatTimeOfDay(TimeOfDay t)
 {
-    // Digits by hand for every time a clock can read, printf only for the
-    // odd value out of range.
-    const auto twoDigits = [](int v) { return v >= 0 && v <= 99; };
-    if (twoDigits(t.hour) && twoDigits(t.minute) && twoDigits(t.second)) {
-        std::string text;
-        if (t.hour >= 10)
-            text += static_cast<char>('0' + t.hour / 10);
-        text += static_cast<char>('0' + t.hour % 10);
-        for (int part : {t.minute, t.second}) {
-            text += ':';
-            text += static_cast<char>('0' + part / 10);
-            text += static_cast<char>('0' + part % 10);
-        }
-        return text;
-    }
-    char buf[16];
+    // Room for three whole ints of any value, so that nothing is cut off.
+    char buf[40];
     std::snprintf(buf, sizeof buf, "%d:%02d:%02d", t.hour, t.minute, t.second);
     return buf;
 }
