@@ -83,7 +83,8 @@ FrameStore FrameStore::load(const QString& folder)
 {
     FrameStore store;
     const QImage start = readFrame(folder, kStartPicture);
-    for (const Frame f : kAllFrames) {
+    for (std::size_t slot = 0; slot < kFrames; ++slot) {
+        const Frame f = kAllFrames.at(slot);
         QImage image = f == kStartPicture ? start : readFrame(folder, f);
         // One palette for all, so that the ground does not shimmer as she blinks.
         if (image.colorTable() != start.colorTable())
@@ -92,22 +93,26 @@ FrameStore FrameStore::load(const QString& folder)
                     .arg(QString::fromStdString(frameName(f)), framePath(folder, f),
                          QString::fromStdString(frameName(kStartPicture)))
                     .toStdString());
-        store.m_pictures.at(static_cast<std::size_t>(frameSlot(f))) = std::move(image);
+        store.m_pictures.at(slot) = std::move(image);
     }
     return store;
 }
 
-const QImage& FrameStore::picture(Frame f) const
+std::size_t FrameStore::slotOf(Frame f)
 {
-    return m_pictures.at(static_cast<std::size_t>(frameSlot(f)));
+    const auto* found = std::find(kAllFrames.begin(), kAllFrames.end(), f);
+    Q_ASSERT(found != kAllFrames.end());
+    return static_cast<std::size_t>(found - kAllFrames.begin());
 }
+
+const QImage& FrameStore::picture(Frame f) const { return m_pictures.at(slotOf(f)); }
 
 QImage FrameStore::rgbPicture(Frame f) const { return picture(f).convertToFormat(QImage::Format_RGB32); }
 
 QRect FrameStore::changedArea(Frame from, Frame to) const
 {
-    const auto a = static_cast<std::size_t>(frameSlot(from));
-    const auto b = static_cast<std::size_t>(frameSlot(to));
+    const std::size_t a = slotOf(from);
+    const std::size_t b = slotOf(to);
     std::optional<QRect>& known = m_changed.at(std::min(a, b)).at(std::max(a, b));
     if (!known)
         known = differingPixels(rgbPicture(from), rgbPicture(to));

@@ -47,6 +47,9 @@ private:
     FrameStore() = default;
 
     static constexpr std::size_t kFrames = kAllFrames.size();
+    // Where f's picture is kept: its place in kAllFrames, the order the
+    // pictures are loaded in.
+    static std::size_t slotOf(Frame f);
 
     std::array<QImage, kFrames> m_pictures;
     mutable std::array<std::array<std::optional<QRect>, kFrames>, kFrames> m_changed;

@@ -60,9 +60,6 @@ constexpr int holderStart(Holder h)
 
 inline constexpr int kFrameCount = holderStart(kHolders.back()) + holderSize(kHolders.back());
 
-// Dense position of a frame in kAllFrames, for tables indexed by frame.
-constexpr int frameSlot(Frame f) { return holderStart(f.holder) + f.index; }
-
 // Every stored picture, in holder order; the frame store loads exactly these.
 inline constexpr std::array<Frame, kFrameCount> kAllFrames = [] {
     std::array<Frame, kFrameCount> all{};
@@ -73,14 +70,6 @@ inline constexpr std::array<Frame, kFrameCount> kAllFrames = [] {
 }();
 
 static_assert(kFrameCount == 15);
-static_assert(
-    [] {
-        for (std::size_t k = 0; k < kAllFrames.size(); ++k)
-            if (frameSlot(kAllFrames[k]) != static_cast<int>(k))
-                return false;
-        return true;
-    }(),
-    "a frame's slot is its place in the store");
 
 // "Image2(3)", "Image5": the holder's own name, for messages and tests.
 std::string frameName(Frame f);

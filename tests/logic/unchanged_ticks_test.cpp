@@ -58,7 +58,8 @@ struct Scheduled {
 // The fields the sequencer reads and writes; the drag offsets are not its own.
 auto key(const MascotState& s)
 {
-    return std::tuple{s.mode, s.count, s.textx, s.mouth, s.delay, frameSlot(s.shown)};
+    return std::tuple{s.mode,       s.count, s.textx, s.mouth, s.delay, static_cast<int>(s.shown.holder),
+                      s.shown.index};
 }
 
 // What the user sees of the calls: a frame shown over the same frame is no
