@@ -24,6 +24,7 @@
 #include "qtlayout/ScreenFit.h"
 #include "qtlayout/TwipsRect.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
@@ -251,6 +252,30 @@ void Form1::describeClock()
     const QString clock = m_time->text() + QLatin1Char(' ') + m_date->text();
     if (clock != accessibleDescription())
         setAccessibleDescription(clock);
+    announceClockOnce();
+}
+
+void Form1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !std::exchange(m_cameUp, true))
+        announceClockOnce();
+}
+
+void Form1::announceClockOnce()
+{
+    // A screen reader speaks her window's description, the time and the
+    // date, after her name as it comes up; Orca 48 and later skip it when
+    // her window is the focus already, as it is when she comes up, and say
+    // her name alone. Qt 6.8 and later can announce them on their own;
+    // Orca 43, with Qt 6.4, speaks the description there.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (!m_cameUp || m_clockAnnounced || m_time->text().isEmpty())
+        return;
+    m_clockAnnounced = true;
+    QAccessibleAnnouncementEvent announcement(this, accessibleDescription());
+    QAccessible::updateAccessibility(&announcement);
+#endif
 }
 
 void Form1::betweenTicks(void (*handler)(MascotState&, WindowServices&))

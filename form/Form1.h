@@ -75,12 +75,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Runs a handler that changes the state between ticks, so the timers
     // first catch up and then sleep for the state it leaves.
     void betweenTicks(void (*handler)(MascotState&, WindowServices&));
     void describeClock();
+    // Once, as she first comes up: the time and the date told to a screen
+    // reader on their own, as soon as her window is active and they show.
+    void announceClockOnce();
     // After a change of her screen or of the screens: her size at her
     // monitor's scale, and all of her on one screen where the change was
     // under her or left her on none.
@@ -104,6 +108,8 @@ private:
     // menu item or closes the dialog over the window, or one from a press
     // elsewhere) must not fling the window to stale offsets.
     bool m_dragArmed = false;
+    bool m_cameUp = false;         // her window has been active
+    bool m_clockAnnounced = false; // announceClockOnce has told them
     // Wayland alone lets no window place itself; there the compositor moves it.
     DragStyle m_dragStyle;
     // What the window system lets her see of a close request the toolkit drops.
