@@ -18,7 +18,8 @@ from checks import Failed, expect, keyboard, run, start
 
 program, debug_file, lib = sys.argv[1], sys.argv[2], sys.argv[3]
 NAME = "ふもりちゃん\u3000'99"
-WINDOW = f"{NAME} frame."
+# What Orca calls a push button: Orca 43 "push button", 48 and 51 "button".
+BUTTON = ("push button", "button")
 ENTRIES = ["ｺﾏﾝﾄﾞ?", "JAFCON", "ｷｬﾗｼｮｰ", "ﾜﾝﾌｪｽ", "夏ｺﾐ", "情報", "終了"]
 ANSWERS = ["「ヒットしませんでした☆」", "「ただいま混みあっていますぅ」", "「ココは圏外ですぅ☆」",
            "「ｺﾏﾝﾄﾞまたはﾌｧｲﾙ名が違います」"]
@@ -28,13 +29,39 @@ SPEECH_WAIT = 20
 # An excuse waits up to nine seconds before she speaks it.
 EXCUSE_WAIT = 40
 
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{'established'")
+SPOKEN = re.compile(r"^(\d+):(\d+):(\d+\.\d+) - SPEECH OUTPUT: '(.*)' ?\{'established'")
+# Orca's echo of the keys the checks press, which it may say in the middle
+# of what it says of her.
+KEY_ECHOES = {"left shift", "f10", "menu", "return", "down", "escape", "tab", "space"}
+# The parts of one thing said come within this many seconds of each other.
+JOINED = 1.0
 
 
 def spoken():
-    """Everything Orca has said so far, one utterance a line."""
+    """Everything Orca has said so far, one (seconds, words) an utterance,
+    without the full stop Orca 43 and 48 end some with, nor the echo of a
+    key."""
+    said = []
     with open(debug_file, encoding="utf-8", errors="replace") as f:
-        return [m.group(1).rstrip() for m in map(SPOKEN.search, f) if m]
+        for m in map(SPOKEN.search, f):
+            words = m and m.group(4).strip().removesuffix(".")
+            if m and words.lower() not in KEY_ECHOES:
+                said.append((int(m.group(1)) * 3600 + int(m.group(2)) * 60 + float(m.group(3)), words))
+    return said
+
+
+def phrases(said, longest=4):
+    """What was said, as every run of up to longest utterances that follow
+    each other at once, each run as one text: one Orca says a window's name
+    and its description, or "notification" and the text, as one utterance,
+    another as two."""
+    for i, (when, text) in enumerate(said):
+        yield text
+        for later, words in said[i + 1:i + longest]:
+            if later - when > JOINED:
+                break
+            when, text = later, f"{text} {words}"
+            yield text
 
 
 def wait(seconds, found):
@@ -56,28 +83,19 @@ class Listening:
     def said(self):
         return spoken()[self.start:]
 
+    def words(self):
+        return [words for _, words in self.said()]
+
     def until(self, what, found, seconds=SPEECH_WAIT):
         """Waits for found(said) to give a value; fails saying what was heard instead."""
         value = wait(seconds, lambda: found(self.said()))
-        expect(value, f"{what}; Orca said {self.said()}")
+        expect(value, f"{what}; Orca said {self.words()}")
         return value
 
 
-def entry(text):
-    """The menu entry an utterance names, if any: Orca ends a name without a stop with one."""
-    for name in ENTRIES:
-        if text in (name, name + "."):
-            return name
-    return None
-
-
 def entries(said):
-    return [e for e in map(entry, said) if e]
-
-
-def followed_by(said, first, second):
-    """Whether an utterance that first() accepts is followed at once by one that second() accepts."""
-    return any(first(a) and second(b) for a, b in zip(said, said[1:]))
+    """The menu entries named, in turn."""
+    return [words for _, words in said if words in ENTRIES]
 
 
 def clock(moment):
@@ -136,7 +154,7 @@ def walk_to(target, heard):
         keys("Down")
         heard.until(f"Down named no {after or 'entry'} on the way to {target}",
                     lambda said: len(entries(said)) > len(named) and after in (None, entries(said)[-1]))
-    raise Failed(f"Down never reached {target}; Orca said {heard.said()}")
+    raise Failed(f"Down never reached {target}; Orca said {heard.words()}")
 
 
 def choose(target):
@@ -152,7 +170,7 @@ def countdown_text():
 
 
 def notifications(said):
-    return [s for s in said if s.startswith("notification ")]
+    return [s for s in phrases(said) if s.startswith("notification ")]
 
 
 def excuses(said):
@@ -173,10 +191,15 @@ speeches = []
 everything = None
 
 
+def her_window(said):
+    """Whether her window was spoken: her name (with its role, or without,
+    as Orca 51 says it as she comes up), then at once the time and the date."""
+    spoken_as = {f"{NAME}{role} {clock}" for role in ("", " frame") for clock in clock_since(started_at)}
+    return any(p in spoken_as for p in phrases(said))
+
+
 def check_window_comes_up():
-    everything.until("her window came up without her name, the time and the date",
-                     lambda said: followed_by(said, lambda a: a == WINDOW,
-                                              lambda b: b in clock_since(started_at)))
+    everything.until("her window came up without her name, the time and the date", her_window)
 
 
 def check_menu_key(key):
@@ -209,7 +232,7 @@ def check_countdown():
         heard = Listening()
         choose("夏ｺﾐ")
         speeches.append(countdown_text())
-        heard.until(f"the {time_} countdown was not spoken", lambda said: countdown_text() in said)
+        heard.until(f"the {time_} countdown was not spoken", lambda said: countdown_text() in phrases(said))
 
 
 def check_dialog():
@@ -217,11 +240,16 @@ def check_dialog():
     choose("情報")
     expect(wait(SPEECH_WAIT, dialog_open), "情報 opened no dialog")
 
+    # Then its OK button, with the key that presses it in Orca 51.
+    ok = re.compile(r"(.*) OK (%s)( Enter)?" % "|".join(BUTTON))
+
     def opened(text):
-        return text.startswith("ﾊﾞｰｼﾞｮﾝ情報 dialog") and NAME in text and "ふもりちゃんの絵（画像）" in text
+        m = ok.fullmatch(text)
+        return m and m.group(1).startswith("ﾊﾞｰｼﾞｮﾝ情報 dialog") and NAME in m.group(1) \
+            and "ふもりちゃんの絵（画像）" in m.group(1)
 
     heard.until("the dialog was not spoken with its title, her name and the banner, then OK",
-                lambda said: followed_by(said, opened, lambda b: b == "OK push button."))
+                lambda said: any(map(opened, phrases(said))))
     keys("Return")
     expect(wait(SPEECH_WAIT, lambda: not dialog_open()), "Return did not close the dialog")
 
@@ -230,7 +258,8 @@ def check_sulk_spot():
     focus_her()
     heard = Listening()
     keys("Tab")
-    heard.until("Tab reached no sulk spot", lambda said: "ふくれっ面 push button." in said)
+    heard.until("Tab reached no sulk spot",
+                lambda said: any(p in {f"ふくれっ面 {b}" for b in BUTTON} for p in phrases(said)))
     # The next blink replaces the sulky face; a press just before it may be
     # seen too late, so she is pressed up to three times.
     for _ in range(3):
@@ -242,9 +271,7 @@ def check_sulk_spot():
         raise Failed("Space on the sulk spot did not make her sulk")
     heard = Listening()
     keys("Tab")
-    heard.until("Tab back to her window did not speak her name, the time and the date",
-                lambda said: followed_by(said, lambda a: a == WINDOW,
-                                         lambda b: b in clock_since(started_at)))
+    heard.until("Tab back to her window did not speak her name, the time and the date", her_window)
 
 
 def check_each_speech_once():
@@ -254,7 +281,7 @@ def check_each_speech_once():
     spoken_excuses = excuses(said)
     expect(len(spoken_excuses) == speeches.count("excuse"),
            f"{speeches.count('excuse')} excuses started, Orca spoke {spoken_excuses}")
-    countdowns = [s for s in said if s == countdown_text()]
+    countdowns = [s for s in phrases(said) if s == countdown_text()]
     expect(len(countdowns) == speeches.count(countdown_text()),
            f"{speeches.count(countdown_text())} countdowns started, Orca spoke {countdowns}")
 
