@@ -28,7 +28,14 @@ set(ipa_fonts /usr/share/fonts/opentype/ipafont-gothic)
 install(FILES ${ipa_fonts}/ipag.ttf ${ipa_fonts}/ipagp.ttf DESTINATION fonts)
 
 # The licences: hers, and those of what she carries, each as its Debian
-# package states it.
+# package states it. tools/windows.sh notes beside its Qt which Debian
+# source it was built from, and how.
+set(FUMORI_QT_SOURCE_VERSION "(unknown)")
+if(EXISTS ${qt_prefix}/fumori-qt-source.txt)
+    file(STRINGS ${qt_prefix}/fumori-qt-source.txt qt_source REGEX "^qt6-base ")
+    string(REPLACE "qt6-base " "" FUMORI_QT_SOURCE_VERSION "${qt_source}")
+    install(FILES ${qt_prefix}/fumori-qt-source.txt DESTINATION licences/qt RENAME how-it-was-built.txt)
+endif()
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/windows/README.txt.in ${CMAKE_CURRENT_BINARY_DIR}/README.txt @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSES/MIT.txt ${PROJECT_SOURCE_DIR}/LICENSES/CC-BY-4.0.txt
