@@ -25,7 +25,7 @@ test_packages=(qt6-svg-dev libgtest-dev libbenchmark-dev clang
 # Cross-building for Windows: Qt from Debian's source, the compilers,
 # GoogleTest's sources, wine to test with and NSIS for the installer.
 windows_packages=(qt6-base-dev-tools dpkg-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-                  googletest wine wine64 nsis zip reuse xvfb xauth xdotool imagemagick)
+                  googletest wine wine64 nsis zip unzip reuse xvfb xauth xdotool imagemagick)
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)

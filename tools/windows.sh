@@ -4,6 +4,7 @@
 # Her build for 64-bit Windows, from Debian 12 (called by tools/dev.sh,
 # which installs the packages it needs first):
 #   tools/windows.sh qt      print the prefix of the cross-built Qt, building it once
+#   tools/windows.sh qt-prefix   print where that Qt is or will be, building nothing
 #   tools/windows.sh build   the zip and the installer under build/windows/
 #   tools/windows.sh test    the test build and the zip's end-to-end run under wine
 #
@@ -115,7 +116,7 @@ build_qt() {
             || { tail -40 configure.log >&2; exit 1; }
         echo "windows.sh: building Qt with $jobs jobs (long, once per machine)" >&2
         cmake --build . --parallel "$jobs" >build.log 2>&1 || { tail -40 build.log >&2; exit 1; }
-        # Stripped: Debian's mingw-w64 leaves the symbols in, 80 MB of them.
+        # Stripped: she is shipped with these DLLs, and no user needs their symbols.
         cmake --install . --strip >install.log 2>&1 || { tail -40 install.log >&2; exit 1; }
         local args
         args=$(qt_configure_args "$prefix")
