@@ -4,7 +4,9 @@
 # Run after every other test, passed or failed: nothing the suite started
 # still runs. A process is the suite's when it runs in the build tree (the
 # folder CTest starts each test in, which an X server or a speech server
-# keeps) or names the build tree or the test scripts on its command line.
+# keeps) or names the build tree or the test scripts on its command line,
+# as an argument of its own: another checkout's /root/fumori/tests/x.cpp
+# is not this suite's /fumori/tests/.
 # Usage: leftovers_test.sh BUILD_DIR SOURCE_DIR
 set -eu
 build_dir=$1
@@ -31,7 +33,7 @@ look() {
         args=$(tr '\0' ' ' <"$dir/cmdline" 2>/dev/null) || continue
         [ -n "$args" ] || continue # a zombie, waiting for its parent
         case "$cwd/ $args" in
-        "$build_dir"/* | *" $build_dir"/* | *"$scripts"*) left+=("$pid $args") ;;
+        "$build_dir"/* | *" $build_dir"/* | *" $scripts"*) left+=("$pid $args") ;;
         esac
     done
     [ ${#left[@]} -eq 0 ]
