@@ -7,9 +7,10 @@
 #   tools/debian-system.sh trixie        Debian 13
 #   tools/debian-system.sh testing       Debian testing (or its code name)
 #   tools/debian-system.sh SUITE CMD...  CMD in place of "tools/dev.sh test"
-# Needs root on the host, and debootstrap. The packages come from the same
-# mirror as the host's (FUMORI_MIRROR overrides it); what can be kept between
-# runs is kept in FUMORI_SYSTEM_CACHE (/var/cache/fumori/debian-system):
+# Needs root on the host; installs debootstrap there if it is missing. The
+# packages come from the same mirror as the host's (FUMORI_MIRROR overrides
+# it); what can be kept between runs is kept in FUMORI_SYSTEM_CACHE
+# (/var/cache/fumori/debian-system):
 #   base-SUITE-STAMP.tar  the bootstrapped system before the project's
 #                         packages, STAMP being the suite's Release date and a
 #                         digest of what debootstrap was asked to include; a
@@ -45,8 +46,8 @@ fi
 # The host's own Debian mirror, as its apt sources name it.
 host_mirror() {
     cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null \
-        | grep -oE '(URIs:|^deb)[[:space:]]+https?://[^[:space:]]+/debian/?([[:space:]]|$)' \
-        | awk '{print $2}' | sed 's:/$::' | head -n1 || true
+        | grep -E '^(deb|URIs:)[[:space:]]' | grep -oE 'https?://[^[:space:]]+/debian/?([[:space:]]|$)' \
+        | awk '{print $1}' | sed 's:/$::' | head -n1 || true
 }
 mirror=${FUMORI_MIRROR:-$(host_mirror)}
 mirror=${mirror:-http://deb.debian.org/debian}
