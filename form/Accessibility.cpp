@@ -3,6 +3,7 @@
 
 #include "form/Accessibility.h"
 
+#include "form/Announcer.h"
 #include "form/CaptionLabel.h"
 #include "form/Form1.h"
 #include "form/Hotspot.h"
@@ -74,6 +75,8 @@ private:
 
 QAccessibleInterface* interfaceFor(const QString&, QObject* object)
 {
+    if (auto* announcer = qobject_cast<Announcer*>(object))
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
     if (auto* hotspot = qobject_cast<Hotspot*>(object))
         return new HotspotInterface(hotspot);
     if (auto* label = qobject_cast<CaptionLabel*>(object); label && label->isNotification())

@@ -29,7 +29,10 @@ void ClientArea::showFrame(Frame f)
     // Repainted only where the pictures differ; the texts outside it stay as
     // painted.
     update(m_frames.changedArea(m_frame, f));
+    const bool looksOtherwise = appearanceOf(f) != appearanceOf(m_frame);
     m_frame = f;
+    if (looksOtherwise)
+        emit appearanceChanged(appearanceOf(f));
 }
 
 void ClientArea::paintEvent(QPaintEvent*)

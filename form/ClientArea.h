@@ -28,6 +28,8 @@ public:
     Frame frame() const { return m_frame; }
 
 signals:
+    // The frame shown now looks otherwise than the one before (logic/Frame.h).
+    void appearanceChanged(Appearance now);
     void pressed(Qt::MouseButton button, QPointF position, QPointF globalPosition);
     void released(Qt::MouseButton button, QPointF globalPosition);
 

@@ -5,6 +5,7 @@
 
 #include "clock/FormTimers.h"
 #include "dialog/Pverinfo.h"
+#include "form/Announcer.h"
 #include "form/AppIcon.h"
 #include "form/CaptionLabel.h"
 #include "form/ClientArea.h"
@@ -52,6 +53,22 @@ CaptionLabel* textLabel(const QString& name, const TextLayout& text, QWidget* cl
                             gothicFont(text.font), client, rightInsetPixels(text), presence);
 }
 
+// What her picture shows, as a sighted user sees it at a glance.
+QString looks(Appearance a)
+{
+    switch (a) {
+    case Appearance::Calm:
+        break;
+    case Appearance::Searching:
+        return QStringLiteral("目をぐるぐる回して検索中です");
+    case Appearance::Speaking:
+        return QStringLiteral("お話ししています");
+    case Appearance::Sulking:
+        return QStringLiteral("ふくれっ面をしています");
+    }
+    return QStringLiteral("ピンクの髪に赤いリボン、セーラー服でほほえんでいます");
+}
+
 TwipPoint twipPoint(QPointF pixels)
 {
     return {toTwips(static_cast<float>(pixels.x())), toTwips(static_cast<float>(pixels.y()))};
@@ -67,6 +84,7 @@ Form1::Form1(const FrameStore& frames, DragStyle drag, QWidget* parent)
       m_speech(
           textLabel(QStringLiteral("Label3"), kSpeechText, m_client, CaptionLabel::Presence::Notification)),
       m_sulkSpot(new Hotspot(QStringLiteral("Image6"), twipsRect(kSulkSpot), m_client)),
+      m_announcer(new Announcer(m_client)),
       m_menu(new PopupMenu(gothicFont(kFormFont), this)),
       m_timers(new FormTimers(m_state, *this, this)),
       m_services(m_client, {m_date, m_time, m_speech}, m_timers->localClock()),
@@ -112,8 +130,15 @@ Form1::Form1(const FrameStore& frames, DragStyle drag, QWidget* parent)
     connect(m_menu->entry(Entry::gcomi), &QAction::triggered, this, &Form1::gcomi_Click);
     connect(m_menu->entry(Entry::ginfo), &QAction::triggered, this, &Form1::ginfo_Click);
     connect(m_menu->entry(Entry::gend), &QAction::triggered, this, &Form1::gend_Click);
+    connect(m_client, &ClientArea::appearanceChanged, this, [this](Appearance now) {
+        describe();
+        // The start of her search and of her sulk are news to tell at
+        // once; her speech tells itself, and her calm is the rest between.
+        if (now == Appearance::Searching || now == Appearance::Sulking)
+            m_announcer->announce(looks(now));
+    });
     Form_Load(m_state, m_services);
-    describeClock();
+    describe();
 }
 
 Form1::~Form1() = default;
@@ -241,17 +266,23 @@ void Form1::Timer1_Timer() { fumori::Timer1_Timer(m_state, m_services); }
 void Form1::Timer2_Timer()
 {
     fumori::Timer2_Timer(m_services);
-    describeClock();
+    describe();
 }
 
-void Form1::describeClock()
+void Form1::describe()
 {
     // What a screen reader says after her name as her window takes the
-    // focus: the time and the date, as shown. Most readings leave both
-    // texts as they were, with no change to tell.
-    const QString clock = m_time->text() + QLatin1Char(' ') + m_date->text();
-    if (clock != accessibleDescription())
-        setAccessibleDescription(clock);
+    // focus: how she looks, then the time and the date as shown. Her looks
+    // change with her search, her speech and her sulk, not with a blink;
+    // most clock readings leave both texts as they were.
+    const QString appearance = looks(appearanceOf(m_client->frame()));
+    const QString description =
+        appearance + QStringLiteral("。") + m_time->text() + QLatin1Char(' ') + m_date->text();
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
+    // The sulk spot, which keeps the focus as it is pressed, tells them too.
+    if (appearance != m_sulkSpot->accessibleDescription())
+        m_sulkSpot->setAccessibleDescription(appearance);
     announceClockOnce();
 }
 

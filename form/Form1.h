@@ -17,6 +17,7 @@ class QAbstractNativeEventFilter;
 
 namespace fumori {
 
+class Announcer;
 class CaptionLabel;
 class ClientArea;
 class FormTimers;
@@ -81,7 +82,7 @@ private:
     // Runs a handler that changes the state between ticks, so the timers
     // first catch up and then sleep for the state it leaves.
     void betweenTicks(void (*handler)(MascotState&, WindowServices&));
-    void describeClock();
+    void describe();
     // Once, as she first comes up: the time and the date told to a screen
     // reader on their own, as soon as her window is active and they show.
     void announceClockOnce();
@@ -99,6 +100,7 @@ private:
     CaptionLabel* m_time;
     CaptionLabel* m_speech;
     Hotspot* m_sulkSpot;
+    Announcer* m_announcer; // her search and her sulk, for a screen reader
     PopupMenu* m_menu;
     FormTimers* m_timers;
     ScreenWatch* m_screens = nullptr; // from her first showing on

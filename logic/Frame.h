@@ -71,6 +71,27 @@ inline constexpr std::array<Frame, kFrameCount> kAllFrames = [] {
 
 static_assert(kFrameCount == 15);
 
+// What a look at her picture tells, whichever frame of it shows: a blink is
+// no change of how she looks, while her spinning eyes (the search before an
+// answer), her open mouth and the frames around it (speaking) and the sulk
+// are.
+enum class Appearance : std::uint8_t { Calm, Searching, Speaking, Sulking };
+
+constexpr Appearance appearanceOf(Frame f)
+{
+    switch (f.holder) {
+    case Holder::Image4:
+        return Appearance::Calm;
+    case Holder::Image5:
+        return Appearance::Sulking;
+    case Holder::Image2:
+        return f.index == 1 || f.index == 2 ? Appearance::Searching : Appearance::Speaking;
+    case Holder::Image3:
+        return Appearance::Speaking;
+    }
+    return Appearance::Calm;
+}
+
 // "Image2(3)", "Image5": the holder's own name, for messages and tests.
 std::string frameName(Frame f);
 

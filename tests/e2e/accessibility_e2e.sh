@@ -41,6 +41,7 @@ program, lib, frames = sys.argv[1], sys.argv[2], sys.argv[3]
 sys.path.insert(0, os.path.dirname(lib))
 from checks import Failed, expect, keyboard, run, start  # noqa: E402
 NAME = "ふもりちゃん\u3000'99"
+CALM = "ピンクの髪に赤いリボン、セーラー服でほほえんでいます"  # how she looks between her search, speech and sulk
 # Roles are compared as AT-SPI's numbers: their names change between
 # releases (a push button is "push button" in at-spi2-core 2.46, Debian
 # 12, and "button" in 2.56, Debian 13).
@@ -152,13 +153,13 @@ def check_window_name():
     her = frame()
     expect(her.getRole() == pyatspi.ROLE_FRAME, f"her window is a {her.getRoleName()}")
     expect(her.name == NAME, f"her window is named {her.name!r}")
-    # What a screen reader says after her name: the time and the date shown,
-    # read between two clock readings.
+    # What a screen reader says after her name: how she looks, then the time
+    # and the date shown, read between two clock readings.
     def described():
         before = " ".join(reversed(clock_texts(datetime.datetime.now())))
         description = frame().description
         after = " ".join(reversed(clock_texts(datetime.datetime.now())))
-        return description in (before, after)
+        return description in (f"{CALM}。{before}", f"{CALM}。{after}")
     expect(listen(3, described), f"her window is described as {frame().description!r}")
 
 
@@ -255,8 +256,10 @@ def shown(text):
 
 
 def speech():
-    found = inside(frame(), pyatspi.ROLE_NOTIFICATION)
-    expect(len(found) == 1, f"{len(found)} notifications instead of one")
+    # Beside her speech, a notification of one pixel tells of her search
+    # and her sulk.
+    found = [n for n in inside(frame(), pyatspi.ROLE_NOTIFICATION) if n.queryComponent().getSize()[0] > 1]
+    expect(len(found) == 1, f"{len(found)} speech notifications instead of one")
     return found[0]
 
 

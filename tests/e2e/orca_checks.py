@@ -24,6 +24,12 @@ ENTRIES = ["ｺﾏﾝﾄﾞ?", "JAFCON", "ｷｬﾗｼｮｰ", "ﾜﾝﾌｪｽ"
 ANSWERS = ["「ヒットしませんでした☆」", "「ただいま混みあっていますぅ」", "「ココは圏外ですぅ☆」",
            "「ｺﾏﾝﾄﾞまたはﾌｧｲﾙ名が違います」"]
 WEEKDAYS = "月火水木金土日"  # Python's weekday() counts from Monday
+# How she looks, as her window's description begins: calm between times,
+# her search after ｺﾏﾝﾄﾞ?, her speaking, her sulk after the sulk spot.
+CALM = "ピンクの髪に赤いリボン、セーラー服でほほえんでいます"
+SEARCHING = "目をぐるぐる回して検索中です"
+SPEAKING = "お話ししています"
+SULKING = "ふくれっ面をしています"
 # Generous: a loaded machine may take this long over what an idle one does at once.
 SPEECH_WAIT = 20
 # An excuse waits up to nine seconds before she speaks it.
@@ -177,6 +183,11 @@ def excuses(said):
     return [s for s in notifications(said) if s[len("notification "):] in ANSWERS]
 
 
+def telling(looks):
+    """Whether Orca told of a change of her looks, as she tells one: a notification."""
+    return lambda said: f"notification {looks}" in phrases(said)
+
+
 def face_is(picture):
     """Whether her face (between the date and the speech band) shows the picture."""
     script = (f'. "{lib}"; shot face; '
@@ -193,13 +204,14 @@ everything = None
 
 def her_window(said):
     """Whether her window was spoken: her name (with its role, or without,
-    as Orca 51 says it as she comes up), then at once the time and the date."""
-    spoken_as = {f"{NAME}{role} {clock}" for role in ("", " frame") for clock in clock_since(started_at)}
+    as Orca 51 says it as she comes up), then at once how she looks, calm,
+    and the time and the date."""
+    spoken_as = {f"{NAME}{role} {CALM}。{clock}" for role in ("", " frame") for clock in clock_since(started_at)}
     return any(p in spoken_as for p in phrases(said))
 
 
 def check_window_comes_up():
-    everything.until("her window came up without her name, the time and the date", her_window)
+    everything.until("her window came up without her name, how she looks, the time and the date", her_window)
 
 
 def check_menu_key(key):
@@ -211,6 +223,12 @@ def check_menu_key(key):
         expect(wait(SPEECH_WAIT, lambda: not menu_open()), f"Return on the menu {key} opened chose nothing")
         speeches.append("excuse")
         heard.until("the excuse Return chose was not spoken", excuses, EXCUSE_WAIT)
+        # Her picture shows her searching for up to nine seconds before she
+        # answers; one time in ten she answers at once, already speaking as
+        # her window takes the focus back from the menu.
+        said = heard.said()
+        expect(telling(SEARCHING)(said) or any(SPEAKING + "。" in p for p in phrases(said)),
+               f"her search was not spoken; Orca said {heard.words()}")
     return check
 
 
@@ -264,14 +282,18 @@ def check_sulk_spot():
     # seen too late, so she is pressed up to three times.
     for _ in range(3):
         expect(wait(SPEECH_WAIT, lambda: face_is("Image4_0")), "she is not calm before the press")
+        pressed = Listening()
         keys("space")
         if wait(2, lambda: face_is("Image5")):
             break
     else:
         raise Failed("Space on the sulk spot did not make her sulk")
+    pressed.until("Space on the sulk spot: her sulk was not spoken", telling(SULKING))
+    # Calm again at her next change of face.
+    wait(SPEECH_WAIT, lambda: face_is("Image4_0"))
     heard = Listening()
     keys("Tab")
-    heard.until("Tab back to her window did not speak her name, the time and the date", her_window)
+    heard.until("Tab back to her window did not speak her name, how she looks, the time and the date", her_window)
 
 
 def check_each_speech_once():
@@ -287,14 +309,15 @@ def check_each_speech_once():
 
 
 CHECKS = [
-    ("her window comes up: her name, then the time and the date", check_window_comes_up),
-    ("Shift+F10 opens her menu on its first entry; Return chooses it, and her excuse is spoken",
+    ("her window comes up: her name, how she looks, then the time and the date", check_window_comes_up),
+    ("Shift+F10 opens her menu on its first entry; Return chooses it, her search and her excuse are spoken",
      check_menu_key("shift+F10")),
     ("the Menu key opens it the same way", check_menu_key("Menu")),
     ("opened by the mouse, no entry is current", check_menu_by_mouse),
     ("a countdown is spoken, and spoken again when it starts again", check_countdown),
     ("the version dialog: its title, her name and the banner, then OK", check_dialog),
-    ("Tab reaches the sulk spot, a button that Space presses; Tab again, her window", check_sulk_spot),
+    ("Tab reaches the sulk spot, a button that Space presses, and her sulk is spoken; Tab again, her window",
+     check_sulk_spot),
     ("each speech is spoken once as it starts", check_each_speech_once),
 ]
 

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -26,6 +27,11 @@
 using namespace fumori;
 
 namespace {
+
+const QString kLooksCalm = QStringLiteral("ピンクの髪に赤いリボン、セーラー服でほほえんでいます");
+const QString kLooksSearching = QStringLiteral("目をぐるぐる回して検索中です");
+const QString kLooksSpeaking = QStringLiteral("お話ししています");
+const QString kLooksSulking = QStringLiteral("ふくれっ面をしています");
 
 QAccessibleInterface* interfaceOf(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
@@ -68,6 +74,18 @@ bool tickUntilInside(Form1& form, const CaptionLabel& speech, bool inside)
     return speech.isInsideParent() == inside;
 }
 
+// ｺﾏﾝﾄﾞ? until she picks a search before her answer: one time in ten she
+// answers at once, and shows no search at all.
+bool startSearch(Form1& form)
+{
+    for (int i = 0; i < 100; ++i) {
+        form.gscan_Click();
+        if (form.mascotState().delay > 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class AccessibilityTest : public QObject {
@@ -93,11 +111,82 @@ private slots:
         QVERIFY(window);
         QCOMPARE(window->role(), QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("ふもりちゃん　'99"));
-        // Spoken after her name as her window takes the focus: the time, then the date.
-        QCOMPARE(window->text(QAccessible::Description), QStringLiteral("9:59 8月13日（金）"));
+        // Spoken after her name as her window takes the focus: how she
+        // looks, then the time and the date.
+        QCOMPARE(window->text(QAccessible::Description), kLooksCalm + QStringLiteral("。9:59 8月13日（金）"));
         wall = wall.addSecs(2);
         form.Timer2_Timer();
-        QCOMPARE(window->text(QAccessible::Description), QStringLiteral("10:00 8月13日（金）"));
+        QCOMPARE(window->text(QAccessible::Description),
+                 kLooksCalm + QStringLiteral("。10:00 8月13日（金）"));
+    }
+
+    // Her window's description changes as a sighted user sees her change:
+    // to her search after ｺﾏﾝﾄﾞ?, her speech and back to calm, and her sulk
+    // (which the sulk spot, keeping the focus, tells too); a blink, or the
+    // other frames of the same look, change nothing.
+    void describedAsSheLooks()
+    {
+        Form1 form(*m_frames);
+        QAccessibleInterface* window = interfaceOf(&form);
+        QAccessibleInterface* spot = interfaceOf(form.findChild<Hotspot*>());
+        QVERIFY(window && spot);
+        const auto looks = [&] {
+            return window->text(QAccessible::Description).section(QStringLiteral("。"), 0, 0);
+        };
+        QCOMPARE(looks(), kLooksCalm);
+        QCOMPARE(spot->text(QAccessible::Description), kLooksCalm);
+
+        // Ticks her, noting each look she changes to and every frame shown.
+        QStringList seen;
+        QSet<int> frames;
+        const auto slot = [](Frame f) { return holderStart(f.holder) + f.index; };
+        const auto tick = [&](int ticks) {
+            for (int i = 0; i < ticks; ++i) {
+                form.Timer1_Timer();
+                frames.insert(slot(form.currentFrame()));
+                if (seen.isEmpty() || seen.last() != looks())
+                    seen.append(looks());
+            }
+        };
+        tick(80);
+        QVERIFY2(frames.size() >= 3, "no blink in 80 ticks");
+        QCOMPARE(seen, QStringList(kLooksCalm));
+
+        seen.clear();
+        frames.clear();
+        QVERIFY(startSearch(form));
+        tick(400);
+        const QStringList answered{kLooksSearching, kLooksSpeaking, kLooksCalm};
+        QCOMPARE(seen, answered);
+        QVERIFY2(frames.contains(slot(Image2(1))) && frames.contains(slot(Image2(2))),
+                 "the search showed only one of its frames");
+
+        form.Image6_Click();
+        QCOMPARE(looks(), kLooksSulking);
+        QCOMPARE(spot->text(QAccessible::Description), kLooksSulking);
+    }
+
+    // The start of her search and of her sulk are told at once, whatever has
+    // the focus, as a notification shown anew; a blink tells nothing.
+    void searchAndSulkAreAnnounced()
+    {
+        Form1 form(*m_frames);
+        showAndWait(form);
+        auto* announcer = form.findChild<QWidget*>(QStringLiteral("Announcer"));
+        QVERIFY(announcer);
+        QAccessibleInterface* told = interfaceOf(announcer);
+        QCOMPARE(told->role(), QAccessible::Notification);
+        QVERIFY(told->state().invisible);
+        for (int i = 0; i < 80; ++i)
+            form.Timer1_Timer();
+        QVERIFY2(told->state().invisible, "a blink was announced");
+        QVERIFY(startSearch(form));
+        form.Timer1_Timer();
+        QVERIFY(!told->state().invisible);
+        QCOMPARE(told->text(QAccessible::Name), kLooksSearching);
+        form.Image6_Click();
+        QCOMPARE(told->text(QAccessible::Name), kLooksSulking);
+        QCOMPARE(announcer->size(), QSize(1, 1));
     }
 
     void menuIsNamedByItsCaption()
