@@ -67,7 +67,7 @@ qint64 utc(int year, int month, int day, int hour, int minute)
 #ifdef Q_OS_WIN
 const qint64 kEarliest = 0;
 #else
-const qint64 kEarliest = QDateTime(QDate(1900, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+const qint64 kEarliest = utc(1900, 1, 1, 0, 0);
 #endif
 
 // The zone TZ names for the C library, and the same zone for Qt.
