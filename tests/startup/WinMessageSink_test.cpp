@@ -52,6 +52,32 @@ TEST(WinMessageSink, TheStandardErrorGivenTakesTheLineAsUtf8)
     EXPECT_EQ(std::string(buffer, got), "fumori: 時計が変わりました\r\n");
 }
 
+// The message box of this process titled fumori, if one is up: other
+// programs on the same desktop (her own menu among them) may have a window
+// of that title too.
+HWND ourBox()
+{
+    struct Search {
+        HWND found = nullptr;
+    } search;
+    EnumWindows(
+        [](HWND window, LPARAM lParam) -> BOOL {
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            wchar_t title[64] = {};
+            wchar_t kind[64] = {};
+            GetWindowTextW(window, title, 64);
+            GetClassNameW(window, kind, 64);
+            if (process != GetCurrentProcessId() || std::wstring(title) != L"fumori"
+                || std::wstring(kind) != L"#32770")
+                return TRUE;
+            reinterpret_cast<Search*>(lParam)->found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 TEST(WinMessageSink, WithNeitherStandardErrorNorConsoleABoxWaitsUntilRead)
 {
     // As a program started from Explorer: no handle, no console.
@@ -60,8 +86,9 @@ TEST(WinMessageSink, WithNeitherStandardErrorNorConsoleABoxWaitsUntilRead)
     std::atomic<bool> seen{false};
     std::wstring shown;
     std::thread reader([&] {
-        for (int i = 0; i < 200 && !seen; ++i) {
-            if (HWND box = FindWindowW(nullptr, L"fumori")) {
+        // Under wine on a loaded machine the box can take seconds to come up.
+        for (int i = 0; i < 500 && !seen; ++i) {
+            if (HWND box = ourBox()) {
                 wchar_t text[256] = {};
                 // The box's text is its static control, id 0xFFFF.
                 GetDlgItemTextW(box, 0xFFFF, text, 256);
@@ -74,7 +101,7 @@ TEST(WinMessageSink, WithNeitherStandardErrorNorConsoleABoxWaitsUntilRead)
     });
     writeMessageLine("fumori: cannot open a window");
     reader.join();
-    ASSERT_TRUE(seen) << "no box titled fumori in 10 s";
+    ASSERT_TRUE(seen) << "no box titled fumori in 25 s";
     EXPECT_EQ(shown, L"fumori: cannot open a window");
 }
 
