@@ -11,13 +11,7 @@ e2e_start_x
 e2e_start_fumori
 expect_centred_window
 
-at() { [ "$(position)" = "$1" ]; }
-xdotool mousemove --window "$window" 30 40 mousedown 1
-xdotool mousemove_relative -- 73 -51
-settled
-at "$start" || fail "the window followed the pointer during the hold"
-xdotool mouseup 1
-await 5 at "$((x + 73)),$((y - 51))" || fail "moved to $(position), not by 73,-51"
+drag_jumps_on_release
 shot moved
 
 # Releases that complete no press on the window leave it where it is: the one

@@ -125,6 +125,19 @@ expect_centred_window() {
         fail "the frame is not one black pixel wide all round"
 }
 
+# drag_jumps_on_release: a left drag from inside her window, which stays
+# where it was while the button is held and jumps by exactly the pointer's
+# travel, 73,-51, on release. Run after expect_centred_window.
+at() { [ "$(position)" = "$1" ]; }
+drag_jumps_on_release() {
+    xdotool mousemove --window "$window" 30 40 mousedown 1
+    xdotool mousemove_relative -- 73 -51
+    settled
+    at "$start" || fail "the window followed the pointer during the hold"
+    xdotool mouseup 1
+    await 5 at "$((x + 73)),$((y - 51))" || fail "moved to $(position), not by 73,-51"
+}
+
 # shot NAME: the window's client area, inside its one-pixel frame, as
 # $shots/NAME.png; window_shot NAME: all of the window, frame and all.
 shot() {

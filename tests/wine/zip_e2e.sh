@@ -66,13 +66,7 @@ import -window root "$shots/screen-countdown.png"
 echo "ok: the menu and a countdown's speech"
 
 # --- the drag -------------------------------------------------------------------
-at() { [ "$(position)" = "$1" ]; }
-xdotool mousemove --window "$window" 30 40 mousedown 1
-xdotool mousemove_relative -- 73 -51
-settled
-at "$start" || fail "the window followed the pointer during the hold"
-xdotool mouseup 1
-await 5 at "$((x + 73)),$((y - 51))" || fail "moved to $(position), not by 73,-51"
+drag_jumps_on_release
 echo "ok: the drag jumps on release"
 
 # --- the version dialog and a close request under it -----------------------------
