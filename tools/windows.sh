@@ -176,7 +176,16 @@ test_fumori() {
     . tests/xvfb.sh
     xvfb_dir=$(mktemp -d)
     start_xvfb "$xvfb_dir" -screen 0 1024x768x24
-    trap 'kill "$xvfb_pid"; rm -rf "$xvfb_dir"' EXIT
+    # The processes wine starts for a prefix (its server, its services and
+    # the desktop's window) keep the output of the program that started
+    # them, and live while any program of the prefix runs. Started by a
+    # test, they would hold that test's pipe open until the last test ended,
+    # and CTest waits for the pipe: a test of a second timed out so. They
+    # are started here once, on no pipe, and kept until the tests are done;
+    # asking for the desktop's window brings up all of them.
+    wineserver -p </dev/null >/dev/null 2>&1
+    trap 'wineserver -k 2>/dev/null || true; kill "$xvfb_pid"; rm -rf "$xvfb_dir"' EXIT
+    wine rundll32 user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1
     ctest --preset windows
 }
 
