@@ -5,6 +5,7 @@
 
 #include "startup/Message.h"
 #include "startup/ScaleChoice.h"
+#include "startup/WaylandServer.h"
 #include "startup/XServer.h"
 
 #include <QApplication>
@@ -33,18 +34,33 @@ constexpr ScaleVariable kScaleVariables[] = {
     {"QT_FONT_DPI", boundFontDpi, false},
 };
 
+// The most her scale may be on the screen she opens on, as the toolkit
+// counts it, and the part of it the platform gives by itself (a Wayland
+// output's own scale), which multiplies the toolkit's factor.
+struct ScaleBound {
+    int largest;
+    int native;
+};
+
 // The toolkit reads its scale as the application object is built, before
-// it shows a screen, and never again: the most her scale may be is known
-// beforehand only where the toolkit tries X first, whose server tells its
-// screen's size as a connection opens.
-std::optional<int> largestKnownScale(const SessionEnvironment& session)
+// it shows a screen, and never again: the bound is known beforehand from
+// the server of the platform the toolkit tries first, asked on a connection
+// of her own. An X server tells its screen's size as the connection opens,
+// a Wayland compositor its first output's in two round trips.
+std::optional<ScaleBound> knownScaleBound(const SessionEnvironment& session)
 {
     const std::string_view platform = session.qtQpaPlatform;
-    if (session.display.empty() || !(platform.empty() || platform.starts_with("xcb")))
-        return std::nullopt;
-    const std::optional<DeviceSize> size = xScreen(session.display).size;
-    return size ? std::optional(largestScaleThatFits(size->width, size->height, kWindowPixels))
-                : std::nullopt;
+    const auto fitting = [](DeviceSize size) {
+        return largestScaleThatFits(size.width, size.height, kWindowPixels);
+    };
+    if (platform.starts_with("wayland")) {
+        if (const std::optional<WaylandOutput> output = waylandOutput(session.waylandDisplay))
+            return ScaleBound{fitting(output->size), output->scale};
+    } else if (!session.display.empty() && (platform.empty() || platform.starts_with("xcb"))) {
+        if (const std::optional<DeviceSize> size = xScreen(session.display).size)
+            return ScaleBound{fitting(*size), 1};
+    }
+    return std::nullopt;
 }
 
 // Qt paints into 15, 16, 24, 30 and 32-bit screens only.
@@ -97,12 +113,15 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const Ses
     }
     // Without a setting the screen's own scale decides, which is the
     // toolkit's to tell.
-    const std::optional<int> largest = given.empty() ? std::nullopt : largestKnownScale(session);
-    if (global * screenFactor > largest.value_or(kLargestScale)) {
+    const std::optional<ScaleBound> bound = given.empty() ? std::nullopt : knownScaleBound(session);
+    const std::optional<int> largest = bound ? std::optional(bound->largest) : std::nullopt;
+    const int native = bound ? bound->native : 1;
+    if (global * screenFactor * native > largest.value_or(kLargestScale)) {
         // The platform's own DPI and the per-screen factors are left out so
-        // that the global factor alone decides.
+        // that the global factor alone decides, with the platform's own
+        // scale, which nothing turns off.
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(largest.value_or(kLargestScale)));
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(std::max(1, largest.value_or(kLargestScale) / native)));
         qunsetenv("QT_SCREEN_SCALE_FACTORS");
         qunsetenv("QT_FONT_DPI");
         if (replaced.empty())

@@ -47,6 +47,12 @@ BoundedSetting boundScreenScaleFactors(std::string_view list);
 // toolkit rounds the scale it gives to a whole one itself.
 BoundedSetting boundFontDpi(std::string_view value);
 
+// A screen's size in device pixels.
+struct DeviceSize {
+    int width;
+    int height;
+};
+
 // The largest whole scale at which a square window of side pixels fits a
 // screen of width x height device pixels; 1 where even that does not fit.
 int largestScaleThatFits(int width, int height, int side);

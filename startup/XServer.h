@@ -3,16 +3,12 @@
 
 #pragma once
 
+#include "startup/ScaleChoice.h"
+
 #include <optional>
 #include <string>
 
 namespace fumori {
-
-// A screen's size in device pixels.
-struct DeviceSize {
-    int width;
-    int height;
-};
 
 // What only the X server can tell of the screen display names, asked
 // through the X client library on a connection of her own, before the

@@ -16,7 +16,7 @@ cd "$top"
 # The packages of Debian 12, 13 and testing; the README says why each is
 # there. Where a name differs between releases, the one this system's apt
 # offers is chosen below.
-run_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev fonts-ipafont-gothic)
+run_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev libwayland-dev fonts-ipafont-gothic)
 test_packages=(qt6-svg-dev libgtest-dev libbenchmark-dev clang
                xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick
                desktop-file-utils appstream dpkg-dev lintian reuse file

@@ -19,11 +19,16 @@ trap 'stop_children; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work
 unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE
 
-weston --no-config --backend=headless-backend.so --socket=fumori-wayland --idle-time=0 \
-    >"$work/weston.log" 2>&1 &
-stop_with_script $!
-for _ in $(seq 100); do [ -S "$work/fumori-wayland" ] && break; sleep 0.1; done
-[ -S "$work/fumori-wayland" ] || { cat "$work/weston.log"; fail "weston did not start"; }
+# start_weston SOCKET [OPTION...]: a headless compositor on SOCKET, its
+# output 1024 x 640 logical pixels.
+start_weston() {
+    weston --no-config --backend=headless-backend.so --socket="$1" --idle-time=0 "${@:2}" \
+        >"$work/$1.log" 2>&1 &
+    stop_with_script $!
+    for _ in $(seq 100); do [ -S "$work/$1" ] && break; sleep 0.1; done
+    [ -S "$work/$1" ] || { cat "$work/$1.log"; fail "weston did not start on $1"; }
+}
+start_weston fumori-wayland
 export WAYLAND_DISPLAY=fumori-wayland XDG_SESSION_TYPE=wayland
 
 # How WAYLAND_DEBUG writes an object's id after its interface's name:
@@ -57,29 +62,32 @@ grep -q "xdg_toplevel$id\.set_min_size(131, 131)" "$work/wayland.log" \
 kill "$app"
 echo "ok: Wayland alone -> a native Wayland window"
 
-# No X server tells the output's size before the toolkit opens it: a scale
-# too large for the output (weston's 1024 x 640) is told in one line, code
-# 1, before any window; a factor that is not whole is made whole, in one
-# line, and her window comes.
-code=0
-QT_SCALE_FACTOR=1000 WAYLAND_DEBUG=client "$fumori" >"$work/scaled.log" 2>&1 || code=$?
-said=$(grep '^fumori: ' "$work/scaled.log")
-[ "$code" = 1 ] || fail "at too large a scale she ended with code $code: $said"
-[ "$said" = 'fumori: her scale of 250 (from QT_SCALE_FACTOR="1000") makes her larger than the screen; start her with QT_ENABLE_HIGHDPI_SCALING=0 and a smaller whole QT_SCALE_FACTOR' ] \
-    || fail "at too large a scale she said: $said"
-! grep -q 'create_buffer' "$work/scaled.log" || fail "at too large a scale she made a buffer"
-echo "ok: Wayland at too large a scale -> one line, code 1"
-
-QT_SCALE_FACTOR=2.5 WAYLAND_DEBUG=client "$fumori" >"$work/scaled.log" 2>&1 &
-app=$!
-await_drawn "$work/scaled.log" "at a scale of 2.5"
-said=$(grep '^fumori: ' "$work/scaled.log")
-[ "$said" = 'fumori: ignoring QT_SCALE_FACTOR="2.5": her scale is a whole number from 1 to 250; using 3' ] \
-    || fail "at a scale of 2.5 she said: $said"
-grep -q "create_buffer(new id wl_buffer$id, 0, 393, 393" "$work/scaled.log" \
-    || { grep create_buffer "$work/scaled.log" | head -3; fail "her buffer is not 3 x 131 pixels square"; }
-kill "$app"
-echo "ok: Wayland at a scale of 2.5 -> scale 3"
+# The compositor tells the output's size before the toolkit opens it: a
+# scale too large for the output (weston's 1024 x 640) gives way to the
+# largest that fits, 4, and a factor that is not whole is made whole, each
+# told in one line, and her window comes at that scale.
+# scaled LABEL FACTOR LINE SIDE: started at QT_SCALE_FACTOR=FACTOR, she says
+# LINE and draws a buffer SIDE pixels square.
+scaled() {
+    QT_SCALE_FACTOR=$2 WAYLAND_DEBUG=client "$fumori" >"$work/scaled.log" 2>&1 &
+    app=$!
+    await_drawn "$work/scaled.log" "at $1"
+    said=$(grep '^fumori: ' "$work/scaled.log")
+    [ "$said" = "fumori: $3" ] || fail "at $1 she said: $said"
+    grep -q "create_buffer(new id wl_buffer$id, 0, $4, $4" "$work/scaled.log" \
+        || { grep create_buffer "$work/scaled.log" | head -3; fail "at $1 her buffer is not $4 pixels square"; }
+    kill "$app"
+    echo "ok: Wayland at $1 -> $4 pixels square"
+}
+scaled "too large a scale" 1000 \
+    'ignoring QT_SCALE_FACTOR="1000": her scale is a whole number from 1 to 4 on this screen; using 4' 524
+scaled "a scale of 2.5" 2.5 \
+    'ignoring QT_SCALE_FACTOR="2.5": her scale is a whole number from 1 to 4 on this screen; using 3' 393
+# An output's own scale multiplies her factor: at scale 2 weston's output is
+# 2048 x 1280 device pixels, where 9 would fit and the whole factor 4 gives 8.
+start_weston fumori-wayland-2 --scale=2
+WAYLAND_DISPLAY=fumori-wayland-2 scaled "too large a scale on an output of scale 2" 1000 \
+    'ignoring QT_SCALE_FACTOR="1000": her scale is a whole number from 1 to 9 on this screen; using 8' 1048
 
 # Wayland with an X server: the program must use X and leave Wayland alone.
 start_xvfb "$work" -screen 0 1280x1024x24
