@@ -14,7 +14,8 @@ namespace fumori {
 ClientArea::ClientArea(const FrameStore& frames, const QRect& geometry, QWidget* window)
     : QWidget(window),
       m_frames(frames),
-      m_frame(kStartPicture)
+      m_frame(kStartPicture),
+      m_picture(QPixmap::fromImage(frames.picture(kStartPicture)))
 {
     setObjectName(QStringLiteral("ClientArea"));
     setGeometry(geometry);
@@ -31,6 +32,7 @@ void ClientArea::showFrame(Frame f)
     update(m_frames.changedArea(m_frame, f));
     const bool looksOtherwise = appearanceOf(f) != appearanceOf(m_frame);
     m_frame = f;
+    m_picture = QPixmap::fromImage(m_frames.picture(f));
     if (looksOtherwise)
         emit appearanceChanged(appearanceOf(f));
 }
@@ -41,7 +43,7 @@ void ClientArea::paintEvent(QPaintEvent*)
     // pixel becomes a sharp 2 x 2 block, while the texts over it render at
     // full resolution.
     QPainter painter(this);
-    painter.drawImage(0, 0, m_frames.picture(m_frame));
+    painter.drawPixmap(0, 0, m_picture);
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event)

@@ -5,6 +5,7 @@
 
 #include "logic/Frame.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 namespace fumori {
@@ -41,6 +42,11 @@ protected:
 private:
     const FrameStore& m_frames;
     Frame m_frame;
+    // The shown frame in the screen's own format, made as it is shown. The
+    // painter draws the stored 8-bit picture only by converting it on
+    // every paint, and a whole window's rows on two threads of a pool, which
+    // her process would keep for that alone.
+    QPixmap m_picture;
 };
 
 } // namespace fumori
