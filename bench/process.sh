@@ -12,8 +12,9 @@
 # minute while idle, CPU time per minute while speaking (a countdown chosen
 # from the menu every 6 s with xdotool; the floor gets the same clicks and
 # keys, which it ignores), peak RSS and PSS; then the start-up time to the
-# window being mapped (median of 11, taken in turns, since single start-ups
-# on a shared machine spread by more than the differences looked for).
+# window being mapped (median of 31, taken in turns, since single start-ups
+# on a shared machine spread by more than the differences looked for);
+# --rounds 0 times the start-ups alone.
 # Every figure is summed over all threads of the process.
 #
 # --menu measures what an opening of the menu costs instead: each round an
@@ -47,7 +48,7 @@ fi
 programs=("$1" "$2")
 names=(mascot floor)
 warmup=3
-starts=11
+starts=31
 # Peak RSS may be this much above the floor's: what the mascot needed above
 # it at ad08b47, before the speed work that no one could notice went back to
 # the toolkit's ordinary path, plus 614 kB (0.6 MB). A difference with the
@@ -55,7 +56,7 @@ starts=11
 # one machine to the next.
 rss_over_floor_kb=$((3604 + 614))
 
-for tool in Xvfb xdotool awk; do
+for tool in Xvfb xdotool xev xprop stdbuf awk; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
 done
 
@@ -64,6 +65,7 @@ server_pid=
 pid=
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    [ -n "${XEV_PID:-}" ] && kill "$XEV_PID" 2>/dev/null || true
     [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -79,20 +81,30 @@ export XDG_RUNTIME_DIR=$work
 
 now_ns() { date +%s%N; }
 
+# The map is seen when the X server tells of it, from xev on the root
+# window: looking for the window with xdotool over and over took some tens
+# of milliseconds a look, more than the differences looked for. A property
+# set on the root until xev reports it shows that xev is listening.
+coproc XEV { exec stdbuf -oL xev -root -event substructure -event property; }
+until
+    xprop -root -f _FUMORI_BENCH 8s -set _FUMORI_BENCH ready
+    read -r -t 1 line <&"${XEV[0]}"
+do :; done
+
 # start PROGRAM: starts it; sets $pid, $window and $startup_ms, the time
 # until the window was mapped.
 start() {
-    local t0 t1
-    t0=$(now_ns)
+    local t0 t1 line
+    while read -r -t 0.05 line <&"${XEV[0]}"; do :; done
+    t0=${EPOCHREALTIME//[!0-9]/}
     "$1" 2>>"$work/stderr" &
     pid=$!
-    window=
-    while [ -z "$window" ]; do
-        window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
+    until read -r -t 1 line <&"${XEV[0]}" && [[ $line == MapNotify* ]]; do
         kill -0 "$pid" 2>/dev/null || { cat "$work/stderr" >&2; echo "$1 exited" >&2; exit 1; }
     done
-    t1=$(now_ns)
-    startup_ms=$(((t1 - t0) / 1000000))
+    t1=${EPOCHREALTIME//[!0-9]/}
+    startup_ms=$(((t1 - t0) / 1000))
+    window=$(xdotool search --onlyvisible --pid "$pid" | head -n 1)
 }
 
 stop() {
