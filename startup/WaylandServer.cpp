@@ -18,31 +18,28 @@ namespace {
 
 struct FirstOutput {
     wl_output* output = nullptr;
-    int width = 0;
-    int height = 0;
-    int scale = 1;
+    WaylandOutput answer{{0, 0}, 1};
 };
 
 // Version 2 is the first to tell the output's scale; nothing later is read.
 constexpr std::uint32_t kOutputVersion = 2;
 
+// For the events nothing here needs.
+constexpr auto kIgnored = [](auto...) {};
+
 const wl_output_listener kOutputListener = {
-    .geometry = [](void*, wl_output*, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                   const char*, const char*, std::int32_t) {},
+    .geometry = kIgnored,
     .mode =
         [](void* data, wl_output*, std::uint32_t flags, std::int32_t width, std::int32_t height,
            std::int32_t) {
-            if ((flags & WL_OUTPUT_MODE_CURRENT) == 0)
-                return;
-            auto* first = static_cast<FirstOutput*>(data);
-            first->width = width;
-            first->height = height;
+            if (flags & WL_OUTPUT_MODE_CURRENT)
+                static_cast<FirstOutput*>(data)->answer.size = {width, height};
         },
-    .done = [](void*, wl_output*) {},
+    .done = kIgnored,
     .scale = [](void* data, wl_output*,
-                std::int32_t factor) { static_cast<FirstOutput*>(data)->scale = factor; },
-    .name = [](void*, wl_output*, const char*) {},
-    .description = [](void*, wl_output*, const char*) {},
+                std::int32_t scale) { static_cast<FirstOutput*>(data)->answer.scale = scale; },
+    .name = kIgnored,
+    .description = kIgnored,
 };
 
 const wl_registry_listener kRegistryListener = {
@@ -56,7 +53,7 @@ const wl_registry_listener kRegistryListener = {
                 wl_registry_bind(registry, name, &wl_output_interface, std::min(version, kOutputVersion)));
             wl_output_add_listener(first->output, &kOutputListener, first);
         },
-    .global_remove = [](void*, wl_registry*, std::uint32_t) {},
+    .global_remove = kIgnored,
 };
 
 } // namespace
@@ -78,9 +75,10 @@ std::optional<WaylandOutput> waylandOutput([[maybe_unused]] const std::string& s
         wl_output_destroy(first.output);
     wl_registry_destroy(registry);
     wl_display_disconnect(display);
-    if (!answered || first.width <= 0 || first.height <= 0 || first.scale < 1)
+    const WaylandOutput& answer = first.answer;
+    if (!answered || answer.size.width <= 0 || answer.size.height <= 0 || answer.scale < 1)
         return std::nullopt;
-    return WaylandOutput{{first.width, first.height}, first.scale};
+    return answer;
 #else
     return std::nullopt;
 #endif
